@@ -1,0 +1,102 @@
+// A scene object: name, tag, layer, active flag, transform and components.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/component.h"
+#include "core/handle.h"
+#include "core/transform.h"
+
+namespace mv {
+
+class World;
+
+inline constexpr int kLayerCount = 32;
+
+class Object {
+public:
+    Object(World& world, std::string name, std::uint64_t serial);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    World& world() const { return *world_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Handle<Object> handle() { return Handle<Object>(this, life_); }
+    const Lifetime& lifetime() const { return life_; }
+    bool alive() const { return life_.alive(); }
+    std::uint64_t serial() const { return serial_; }  // creation order
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer);  // 0..31; others are ignored
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T& addComponent() {
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->lifetime().alive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->lifetime().alive()) out.push_back(t);
+        return out;
+    }
+    // Searches this object, then its children depth first.
+    template <class T>
+    T* getComponentInChildren() {
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->object().getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+
+    void attach(std::unique_ptr<Component> component);
+    void hierarchyChanged();  // parent changed: the effective active flag may have too
+    void refreshActive();
+
+    World* world_;
+    Lifetime life_;
+    std::uint64_t serial_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // false until the world activates it
+    bool awoken_ = false;
+    bool pendingActivation_ = true;  // created while a scene or prefab was being built
+    bool survivesLoads_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace mv

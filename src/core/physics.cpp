@@ -1,0 +1,12 @@
+#include "core/physics.h"
+
+#include "core/world.h"
+
+namespace mv {
+
+void Collider::attached() { world().physics().add(*this); }
+void Collider::detached() { world().physics().remove(*this); }
+void Collider2D::attached() { world().physics().add(*this); }
+void Collider2D::detached() { world().physics().remove(*this); }
+
+}  // namespace mv

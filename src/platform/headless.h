@@ -1,0 +1,20 @@
+// Worlds without a window: tests, the headless driver and benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/preference_store.h"
+#include "core/world.h"
+
+namespace mv {
+
+inline constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+// A world with the real physics and the given store (an in-memory one when none is given).
+std::unique_ptr<World> makeHeadlessWorld(std::unique_ptr<PreferenceStore> prefs = nullptr, std::uint64_t seed = 1);
+
+// Runs `frames` fixed 1/60 s frames.
+void runFrames(World& world, int frames);
+
+}  // namespace mv
