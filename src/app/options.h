@@ -2,18 +2,31 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace mv {
 
+// Which game a normal start opens: the cube game, or the line-drawing puzzle.
+enum class BootGame { cube, lines };
+
 struct AppOptions {
     bool headless = false;
-    std::optional<std::uint64_t> seed;
-    std::optional<std::string> prefsPath;
+    std::uint64_t seed = 1;
+    std::optional<std::string>
+        prefsPath;  // none: the player's store (windowed) or a throwaway one (headless)
     std::optional<std::string> scriptPath;
-    std::optional<std::string> scene;
-    std::string boot = "cube";
+    std::optional<std::string> scene;  // opened directly, in place of the boot scene
+    BootGame boot = BootGame::cube;
 };
+
+struct ParsedOptions {
+    AppOptions options;
+    std::optional<int> exitCode;  // set when the program ends at once: help was shown, or the line was wrong
+};
+
+// Help goes to `out`; a mistake goes to `err` as a message naming the flag or value.
+ParsedOptions parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace mv

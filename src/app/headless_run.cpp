@@ -1,0 +1,56 @@
+#include "app/headless_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "app/exit_codes.h"
+#include "app/script_runner.h"
+#include "platform/headless.h"
+#include "platform/sqlite_preference_store.h"
+#include "scenes/scene_list.h"
+
+namespace mv {
+namespace {
+
+// A test run must never touch the player's progress: only a store named on the command line is durable.
+std::unique_ptr<PreferenceStore> openStore(const AppOptions& options, std::ostream& err) {
+    if (!options.prefsPath) return nullptr;
+    OpenedPreferenceStore opened = openSqlitePreferenceStore(*options.prefsPath);
+    if (!opened.message.empty()) err << "morravel: " << opened.message << '\n';
+    return std::move(opened.store);
+}
+
+}  // namespace
+
+int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string scriptPath = options.scriptPath.value_or("");
+    std::ifstream script;
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(scriptPath, ignored)) script.open(scriptPath);
+    if (!script.is_open()) {
+        err << "morravel: --script: cannot read the script file " << scriptPath << '\n';
+        return kExitUsage;
+    }
+
+    std::unique_ptr<World> world = makeHeadlessWorld(openStore(options, err), options.seed);
+    registerScenes(world->scenes());
+    if (options.scene) {
+        if (!world->scenes().find(*options.scene)) {
+            err << "morravel: --scene: no scene named " << *options.scene << " in the build\n";
+            return kExitUsage;
+        }
+        world->loadSceneNow(*options.scene);
+    }
+
+    ScriptRunner runner(*world, scriptPath, out);
+    const ScriptResult result = runner.run(script);
+    out.flush();
+    if (!result.ok) {
+        err << result.message << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace mv

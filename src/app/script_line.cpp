@@ -1,0 +1,32 @@
+#include "app/script_line.h"
+
+namespace mv {
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+}  // namespace
+
+ScriptLine::ScriptLine(std::string_view text) : text_(text.substr(0, text.find('#'))) {
+    // Trailing blanks (and the \r of files written on Windows) are not part of the last word.
+    while (!text_.empty() && isSpace(text_.back())) text_.pop_back();
+    size_t i = 0;
+    while (i < text_.size()) {
+        while (i < text_.size() && isSpace(text_[i])) ++i;
+        if (i == text_.size()) break;
+        const size_t start = i;
+        while (i < text_.size() && !isSpace(text_[i])) ++i;
+        starts_.push_back(start);
+        words_.push_back(text_.substr(start, i - start));
+    }
+}
+
+std::string_view ScriptLine::argumentsFrom(int i) const {
+    const size_t word = static_cast<size_t>(i) + 1;
+    if (word >= starts_.size()) return {};
+    return std::string_view(text_).substr(starts_[word]);
+}
+
+}  // namespace mv

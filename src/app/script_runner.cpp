@@ -1,0 +1,309 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/script_line.h"
+#include "app/script_target.h"
+#include "app/script_values.h"
+#include "core/button.h"
+#include "platform/headless.h"
+
+namespace mv {
+namespace {
+
+// A mistake on the current line; run() puts the script name and line number in front.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kToEndOfLine = std::numeric_limits<int>::max();
+
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+std::string text(bool b) {
+    return b ? "true" : "false";
+}
+
+// Three decimals are plenty to read a board, and keep -0 and float noise out of the output.
+std::string text(Vec3 v) {
+    auto tidy = [](float f) { return std::round(f * 1000.0f) / 1000.0f + 0.0f; };
+    std::ostringstream s;
+    s << '(' << tidy(v.x) << ", " << tidy(v.y) << ", " << tidy(v.z) << ')';
+    return s.str();
+}
+
+// What a command sees: the world, the output, and its own line with readers that reject bad values.
+struct Context {
+    World& world;
+    std::ostream& out;
+    const ScriptLine& line;
+
+    const std::string& word(int i) const { return line.argument(i); }
+
+    int integer(int i, std::string_view what) const {
+        if (auto v = parseScriptInt(word(i))) return *v;
+        throw ScriptError("expected a whole number for " + std::string(what) + ", found " + quoted(word(i)));
+    }
+    int count(int i, std::string_view what, int least) const {
+        const int v = integer(i, what);
+        if (v < least)
+            throw ScriptError("expected " + std::string(what) + " of at least " + std::to_string(least) +
+                              ", found " + std::to_string(v));
+        return v;
+    }
+    float decimal(int i, std::string_view what) const {
+        if (auto v = parseScriptFloat(word(i))) return *v;
+        throw ScriptError("expected a number for " + std::string(what) + ", found " + quoted(word(i)));
+    }
+    bool boolean(int i) const {
+        if (auto v = parseScriptBool(word(i))) return *v;
+        throw ScriptError("expected true or false, found " + quoted(word(i)));
+    }
+    Object& object(int i) const {
+        if (Object* o = findScriptObject(world, word(i))) return *o;
+        const std::string& ref = word(i);
+        const size_t colon = ref.find(':');
+        if (colon == std::string::npos) throw ScriptError("no object named " + quoted(ref));
+        throw ScriptError("no object tagged " + quoted(ref.substr(0, colon)) + " named " +
+                          quoted(ref.substr(colon + 1)));
+    }
+    Vec2 screenPoint(int i) const {
+        const Object& o = object(i);
+        if (auto p = screenPointOf(world, o)) return *p;
+        throw ScriptError("no camera shows " + quoted(word(i)) + " (layer " + std::to_string(o.layer()) +
+                          ", at " + text(o.transform().position()) + ")");
+    }
+    // X Y, or OBJ's screen point.
+    Vec2 point() const {
+        if (line.argumentCount() == 2) return {decimal(0, "X"), decimal(1, "Y")};
+        return screenPoint(0);
+    }
+    std::string rest(int i) const { return std::string(line.argumentsFrom(i)); }
+
+    void frames(long long n) const {
+        for (long long i = 0; i < n; ++i) world.runFrame(kHeadlessFrame);
+    }
+    void frame() const { frames(1); }
+};
+
+void set(const Context& c) {
+    c.world.prefs().setInt(c.word(0), c.integer(1, "INT"));
+}
+void setFloat(const Context& c) {
+    c.world.prefs().setFloat(c.word(0), c.decimal(1, "FLOAT"));
+}
+void setString(const Context& c) {
+    c.world.prefs().setString(c.word(0), c.rest(1));
+}
+
+void load(const Context& c) {
+    const std::string scene = c.rest(0);
+    if (!c.world.scenes().find(scene)) throw ScriptError("no scene named " + quoted(scene) + " in the build");
+    c.world.loadScene(scene);
+    for (int i = 0; i < ScriptRunner::kLoadFrameLimit; ++i) {
+        c.frame();
+        if (c.world.sceneName() == scene) return;
+    }
+    throw ScriptError("expected scene " + quoted(scene) + " within " +
+                      std::to_string(ScriptRunner::kLoadFrameLimit) + " frames, found " +
+                      quoted(c.world.sceneName()));
+}
+
+void wait(const Context& c) {
+    const float seconds = c.decimal(0, "SECONDS");
+    if (seconds < 0) throw ScriptError("expected SECONDS of at least 0, found " + c.word(0));
+    c.frames(std::llround(static_cast<double>(seconds) / kHeadlessFrame));
+}
+
+void frames(const Context& c) {
+    c.frames(c.count(0, "N", 0));
+}
+
+void press(const Context& c) {
+    c.world.input().pressPointer(c.point());
+    c.frame();
+}
+
+void move(const Context& c) {
+    c.world.input().movePointer(c.point());
+    c.frame();
+}
+
+void release(const Context& c) {
+    c.world.input().releasePointer();
+    c.frame();
+}
+
+void tap(const Context& c) {
+    c.world.input().pressPointer(c.screenPoint(0));
+    c.frame();
+    c.world.input().releasePointer();
+    c.frame();
+}
+
+void drag(const Context& c) {
+    // Both ends are read before the finger goes down, as the player aims at what is on screen.
+    const Vec2 from = c.screenPoint(0);
+    const Vec2 to = c.screenPoint(1);
+    const int moves = c.line.argumentCount() == 3 ? c.count(2, "FRAMES", 1) : ScriptRunner::kDefaultDragMoves;
+    Input& input = c.world.input();
+    input.pressPointer(from);
+    c.frame();
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        input.movePointer(i == moves ? to : from + (to - from) * t);
+        c.frame();
+    }
+    input.releasePointer();
+    c.frame();
+}
+
+void click(const Context& c) {
+    const std::string name = c.rest(0);
+    std::string firstRefusal;
+    for (Object* o : c.world.allObjects()) {
+        if (o->name() != name) continue;
+        for (Button* b : o->getComponents<Button>()) {
+            if (o->activeInHierarchy() && b->enabled() && b->interactable) {
+                b->click();
+                c.frame();
+                return;
+            }
+            if (firstRefusal.empty())
+                firstRefusal = !o->activeInHierarchy() ? "inactive"
+                               : !b->enabled()         ? "disabled"
+                                                       : "not interactable";
+        }
+    }
+    if (firstRefusal.empty()) throw ScriptError("expected a button named " + quoted(name) + ", found none");
+    throw ScriptError("expected an active, enabled, interactable button named " + quoted(name) +
+                      ", found one that is " + firstRefusal);
+}
+
+void expect(const Context& c) {
+    const int wanted = c.integer(1, "INT");
+    const int found = c.world.prefs().getInt(c.word(0));
+    if (found != wanted)
+        throw ScriptError("expected " + c.word(0) + " = " + std::to_string(wanted) + ", found " +
+                          std::to_string(found));
+}
+
+void expectScene(const Context& c) {
+    const std::string wanted = c.rest(0);
+    if (c.world.sceneName() != wanted)
+        throw ScriptError("expected scene " + quoted(wanted) + ", found " + quoted(c.world.sceneName()));
+}
+
+void expectActive(const Context& c) {
+    const bool found = c.object(0).activeInHierarchy();
+    const bool wanted = c.boolean(1);
+    if (found != wanted)
+        throw ScriptError("expected " + quoted(c.word(0)) + " active " + text(wanted) + ", found " +
+                          text(found));
+}
+
+void expectLayer(const Context& c) {
+    const int found = c.object(0).layer();
+    const int wanted = c.integer(1, "N");
+    if (found != wanted)
+        throw ScriptError("expected " + quoted(c.word(0)) + " on layer " + std::to_string(wanted) +
+                          ", found " + std::to_string(found));
+}
+
+void print(const Context& c) {
+    c.out << c.word(0) << " = " << c.world.prefs().getInt(c.word(0)) << '\n';
+}
+
+void printScene(const Context& c) {
+    c.out << "scene = " << c.world.sceneName() << '\n';
+}
+
+void printObject(const Context& c) {
+    const Object& o = c.object(0);
+    bool enabled = true;
+    for (const auto& component : o.components())
+        if (component->lifetime().alive() && !component->enabled()) enabled = false;
+    c.out << o.name() << " active=" << text(o.activeInHierarchy()) << " enabled=" << text(enabled)
+          << " tag=" << o.tag() << " layer=" << o.layer() << " position=" << text(o.transform().position())
+          << '\n';
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int fewestArguments;
+    int mostArguments;
+    void (*run)(const Context&);
+};
+
+constexpr Command kCommands[] = {
+    {"set", "set KEY INT", 2, 2, set},
+    {"setf", "setf KEY FLOAT", 2, 2, setFloat},
+    {"sets", "sets KEY TEXT", 1, kToEndOfLine, setString},
+    {"load", "load SCENE", 1, kToEndOfLine, load},
+    {"wait", "wait SECONDS", 1, 1, wait},
+    {"frames", "frames N", 1, 1, frames},
+    {"press", "press X Y | press OBJ", 1, 2, press},
+    {"move", "move X Y | move OBJ", 1, 2, move},
+    {"release", "release", 0, 0, release},
+    {"tap", "tap OBJ", 1, 1, tap},
+    {"drag", "drag OBJ1 OBJ2 [FRAMES]", 2, 3, drag},
+    {"click", "click NAME", 1, kToEndOfLine, click},
+    {"expect", "expect KEY INT", 2, 2, expect},
+    {"expect-scene", "expect-scene NAME", 1, kToEndOfLine, expectScene},
+    {"expect-active", "expect-active OBJ true|false", 2, 2, expectActive},
+    {"expect-layer", "expect-layer OBJ N", 2, 2, expectLayer},
+    {"print", "print KEY", 1, 1, print},
+    {"print-scene", "print-scene", 0, 0, printScene},
+    {"print-object", "print-object OBJ", 1, 1, printObject},
+};
+
+void execute(const Context& c) {
+    for (const Command& command : kCommands) {
+        if (command.name != c.line.command()) continue;
+        const int n = c.line.argumentCount();
+        if (n < command.fewestArguments || n > command.mostArguments)
+            throw ScriptError("expected '" + std::string(command.usage) + "', found " + std::to_string(n) +
+                              (n == 1 ? " argument" : " arguments"));
+        command.run(c);
+        return;
+    }
+    throw ScriptError("unknown command " + quoted(c.line.command()));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(World& world, std::string scriptName, std::ostream& out)
+    : world_(world), scriptName_(std::move(scriptName)), out_(out) {}
+
+ScriptResult ScriptRunner::run(std::istream& script) {
+    std::string raw;
+    int number = 0;
+    while (std::getline(script, raw)) {
+        ++number;
+        const ScriptLine line(raw);
+        if (line.blank()) continue;
+        const std::string where = scriptName_ + ":" + std::to_string(number) + ": ";
+        try {
+            execute(Context{world_, out_, line});
+        } catch (const ScriptError& e) {
+            return {false, where + e.what()};
+        } catch (const std::exception& e) {
+            return {false, where + "the game failed during this line: " + e.what()};
+        }
+    }
+    if (script.bad())
+        return {false, scriptName_ + ":" + std::to_string(number) + ": the script could not be read on"};
+    return {};
+}
+
+}  // namespace mv

@@ -1,0 +1,36 @@
+#include "app/script_target.h"
+
+#include "core/camera.h"
+#include "core/physics.h"
+
+namespace mv {
+
+Object* findScriptObject(const World& world, std::string_view reference) {
+    std::string_view tag;
+    std::string_view name = reference;
+    const bool tagged = reference.find(':') != std::string_view::npos;
+    if (tagged) {
+        tag = reference.substr(0, reference.find(':'));
+        name = reference.substr(reference.find(':') + 1);
+    }
+    Object* firstInactive = nullptr;
+    for (Object* o : world.allObjects()) {
+        if (o->name() != name || (tagged && o->tag() != tag)) continue;
+        if (o->activeInHierarchy()) return o;
+        if (!firstInactive) firstInactive = o;
+    }
+    return firstInactive;
+}
+
+std::optional<Vec2> screenPointOf(const World& world, const Object& object) {
+    const Vec3 position = object.transform().position();
+    std::optional<Vec2> seen;
+    for (const Camera* camera : world.cameras()) {
+        if ((camera->cullingMask & layerBit(object.layer())) == 0) continue;
+        const Vec3 p = camera->worldToScreenPoint(position);
+        if (p.z > 0 && camera->viewportContains(Vec2(p))) seen = Vec2(p);
+    }
+    return seen;
+}
+
+}  // namespace mv

@@ -1,0 +1,23 @@
+// The objects a script points at, and where they show on screen.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/math.h"
+#include "core/object.h"
+#include "core/world.h"
+
+namespace mv {
+
+// `reference` is an object name, or "Tag:Name" for the object with that tag and that name. Live objects are
+// searched in creation order; the first active match wins, else the first inactive one, so that a script
+// can also check that an object is hidden.
+Object* findScriptObject(const World& world, std::string_view reference);
+
+// The object's world position in screen pixels, seen through the camera that shows it: the last camera in
+// drawing order whose culling mask has the object's layer and that has the point in front of it and inside
+// its viewport. None when no camera shows it.
+std::optional<Vec2> screenPointOf(const World& world, const Object& object);
+
+}  // namespace mv

@@ -1,0 +1,321 @@
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "core/button.h"
+#include "core/camera.h"
+#include "core/physics.h"
+#include "platform/headless.h"
+
+namespace mv {
+namespace {
+
+constexpr int kHudLayer = 5;
+
+// What the input latch showed in each frame.
+class PointerLog : public Behaviour {
+public:
+    struct Seen {
+        bool down, held, up;
+        Vec2 position;
+    };
+    std::vector<Seen> frames;
+    void Update() override {
+        const Input& in = world().input();
+        frames.push_back({in.pointerDown(), in.pointerHeld(), in.pointerUp(), in.pointerPosition()});
+    }
+};
+
+// Asks for its own scene again every time it wakes, so a load requested after it never gets through.
+class Reloader : public Behaviour {
+public:
+    void OnEnable() override { world().loadSceneInBackground("Sticky"); }
+};
+
+Object& place(World& w, const std::string& name, const std::string& tag, Vec3 at, int layer = 0) {
+    Object& o = w.createObject(name);
+    o.setTag(tag);
+    o.setLayer(layer);
+    o.transform().setPosition(at);
+    o.addComponent<BoxCollider>();
+    return o;
+}
+
+Camera& camera(World& w, const std::string& name, Vec3 at) {
+    Object& o = w.createObject(name);
+    o.transform().setPosition(at);
+    return o.addComponent<Camera>();
+}
+
+Button& button(World& w, const std::string& name, int& clicks, bool active = true, bool interactable = true) {
+    Object& o = w.createObject(name);
+    Button& b = o.addComponent<Button>();
+    b.interactable = interactable;
+    b.onClick = [&clicks] { ++clicks; };
+    o.setActive(active);
+    return b;
+}
+
+struct Clicks {
+    int inactive = 0, locked = 0, first = 0, second = 0;
+};
+
+void buildBoard(World& w, Clicks& clicks) {
+    camera(w, "Main Camera", {0, 0, 10}).object().setTag("MainCamera");
+    // Looks the same way as the main camera and draws after it, on the right half only, the HUD layer only.
+    Camera& hud = camera(w, "Hud Camera", {0, 0, 10});
+    hud.depth = 1;
+    hud.rect = {0.5f, 0, 0.5f, 1};
+    hud.cullingMask = layerBit(kHudLayer);
+
+    place(w, "3", "Side", {-2, 0, 0});
+    place(w, "3", "Top", {1, 2, 0});
+    place(w, "Twin", "Untagged", {0, -1, 0}).setActive(false);
+    place(w, "Twin", "Untagged", {0, -3, 0});
+    place(w, "Ghost", "Untagged", {2, -2, 0}).setActive(false);
+    place(w, "Badge", "Untagged", {1, 0, 0}, kHudLayer);   // both cameras show it: the later one wins
+    place(w, "Aside", "Untagged", {-3, 0, 0}, kHudLayer);  // outside the HUD view: the main camera shows it
+    place(w, "Lost", "Untagged", {0, 0, 20});              // behind every camera
+    w.createObject("Input").addComponent<PointerLog>();
+
+    button(w, "Play", clicks.inactive, false);
+    button(w, "Play", clicks.locked, true, false);
+    button(w, "Play", clicks.first);
+    button(w, "Play", clicks.second);
+    button(w, "Locked", clicks.locked, true, false);
+    w.createObject("Boom").addComponent<Button>().onClick = [] { throw std::runtime_error("boom"); };
+}
+
+class ScriptRunnerTest : public testing::Test {
+protected:
+    ScriptRunnerTest() : world(makeHeadlessWorld()) {
+        world->scenes().add("Board", [this](World& w) { buildBoard(w, clicks); });
+        world->scenes().add("Other", [](World& w) { w.createObject("Marker"); });
+        world->scenes().add("Level Two", [](World&) {});
+        world->scenes().add("Sticky", [](World& w) { w.createObject("Loop").addComponent<Reloader>(); });
+        world->loadSceneNow("Board");
+    }
+
+    ScriptResult run(const std::string& script) {
+        std::istringstream in(script);
+        return ScriptRunner(*world, "fixture.txt", out).run(in);
+    }
+
+    const std::vector<PointerLog::Seen>& pointer() const {
+        return world->findComponent<PointerLog>()->frames;
+    }
+
+    Camera& cameraNamed(std::string_view name) const { return *world->find(name)->getComponent<Camera>(); }
+
+    Clicks clicks;
+    std::unique_ptr<World> world;
+    std::ostringstream out;
+};
+
+// Distance from `target` to the ray the camera casts through `screen`: 0 when the point lands on it.
+float missBy(const Camera& camera, Vec2 screen, Vec3 target) {
+    const Ray ray = camera.screenPointToRay(screen);
+    const Vec3 toTarget = target - ray.origin;
+    return glm::length(toTarget - ray.direction * glm::dot(toTarget, ray.direction));
+}
+
+TEST_F(ScriptRunnerTest, WritesPreferencesOfEachKind) {
+    const ScriptResult r =
+        run("set\tMoves\t4   # tabs separate too\n"
+            "setf Speed -0.25\n"
+            "sets Title  Two  words  # a comment is not part of the text\r\n"
+            "sets Empty\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(world->prefs().getInt("Moves"), 4);
+    EXPECT_FLOAT_EQ(world->prefs().getFloat("Speed"), -0.25f);
+    EXPECT_EQ(world->prefs().getString("Title"), "Two  words");
+    EXPECT_EQ(world->prefs().getString("Empty"), "");
+    EXPECT_EQ(world->frameCount(), 0) << "preference writes run no frame";
+}
+
+TEST_F(ScriptRunnerTest, WaitAndFramesCountFramesWhateverTheTimeScale) {
+    struct Case {
+        const char* script;
+        float timeScale;
+        std::int64_t frames;
+    };
+    const Case cases[] = {
+        {"wait 1", 1, 60}, {"wait 1", 0, 60},  {"wait 0.5", 0, 30}, {"wait 0.01", 1, 1},
+        {"wait 0", 1, 0},  {"frames 7", 0, 7}, {"frames 0", 1, 0},  {"wait 0.25\nframes 2", 2, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.script << " at time scale " << c.timeScale);
+        world->setTimeScale(c.timeScale);
+        const std::int64_t before = world->frameCount();
+        const ScriptResult r = run(c.script);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(world->frameCount() - before, c.frames);
+    }
+}
+
+TEST_F(ScriptRunnerTest, LoadRunsFramesUntilTheSceneIsCurrent) {
+    ScriptResult r = run("load Other\nexpect-scene Other");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(world->frameCount(), 1);
+    EXPECT_NE(world->find("Marker"), nullptr);
+
+    r = run("load Level Two\nexpect-scene Level Two\nload Other");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(world->sceneName(), "Other");
+}
+
+TEST_F(ScriptRunnerTest, PointerCommandsReachTheLatchAtScreenPixels) {
+    const ScriptResult r = run("press 100 200\nmove 110.5 220\nrelease");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(pointer().size(), 3u);
+    EXPECT_TRUE(pointer()[0].down);
+    EXPECT_EQ(pointer()[0].position, Vec2(100, 200));
+    EXPECT_TRUE(pointer()[1].held);
+    EXPECT_FALSE(pointer()[1].down);
+    EXPECT_EQ(pointer()[1].position, Vec2(110.5f, 220));
+    EXPECT_TRUE(pointer()[2].up);
+}
+
+TEST_F(ScriptRunnerTest, TapLandsWhereTheCameraThatShowsTheObjectSeesIt) {
+    struct Case {
+        const char* object;
+        const char* camera;
+        Vec3 position;
+    };
+    const Case cases[] = {
+        {"Top:3", "Main Camera", {1, 2, 0}},  {"Side:3", "Main Camera", {-2, 0, 0}},
+        {"3", "Main Camera", {-2, 0, 0}},      // the first of the two, in creation order
+        {"Twin", "Main Camera", {0, -3, 0}},   // the active one, though created second
+        {"Ghost", "Main Camera", {2, -2, 0}},  // inactive objects can still be pointed at
+        {"Badge", "Hud Camera", {1, 0, 0}},   {"Aside", "Main Camera", {-3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        const size_t before = pointer().size();
+        const ScriptResult r = run(std::string("tap ") + c.object);
+        ASSERT_TRUE(r.ok) << r.message;
+        ASSERT_EQ(pointer().size(), before + 2);
+        const PointerLog::Seen& down = pointer()[before];
+        const PointerLog::Seen& up = pointer()[before + 1];
+        EXPECT_TRUE(down.down);
+        EXPECT_TRUE(up.up);
+        EXPECT_EQ(up.position, down.position);
+        EXPECT_LT(missBy(cameraNamed(c.camera), down.position, c.position), 1e-3f);
+    }
+}
+
+TEST_F(ScriptRunnerTest, DragMovesInEvenStepsAndEndsExactlyOnTheTarget) {
+    const Vec2 from = Vec2(cameraNamed("Main Camera").worldToScreenPoint({-2, 0, 0}));
+    const Vec2 to = Vec2(cameraNamed("Main Camera").worldToScreenPoint({1, 2, 0}));
+    ScriptResult r = run("drag Side:3 Top:3 4");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(pointer().size(), 6u);
+    EXPECT_TRUE(pointer()[0].down);
+    EXPECT_EQ(pointer()[0].position, from);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pointer()[i].held);
+        EXPECT_NEAR(glm::distance(pointer()[i].position, from + (to - from) * (i / 4.0f)), 0.0f, 1e-3f);
+    }
+    EXPECT_EQ(pointer()[4].position, to);
+    EXPECT_TRUE(pointer()[5].up);
+    EXPECT_EQ(pointer()[5].position, to);
+
+    r = run("drag Top:3 Side:3");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(pointer().size(), 6u + 1 + ScriptRunner::kDefaultDragMoves + 1);
+}
+
+TEST_F(ScriptRunnerTest, ClickUsesOnlyTheFirstActiveInteractableButton) {
+    const ScriptResult r = run("click Play");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(clicks.inactive, 0);
+    EXPECT_EQ(clicks.locked, 0);
+    EXPECT_EQ(clicks.first, 1);
+    EXPECT_EQ(clicks.second, 0);
+    EXPECT_EQ(world->frameCount(), 1);
+}
+
+TEST_F(ScriptRunnerTest, PassingExpectationsAndPrints) {
+    world->find("3")->transform().setPosition({-2.0000001f, 0.5f, -0.0f});
+    const ScriptResult r =
+        run("set Moves 12\n"
+            "expect Moves 12\n"
+            "expect Unset 0\n"
+            "expect-scene Board\n"
+            "expect-active Twin true\n"
+            "expect-active Ghost false\n"
+            "expect-layer Badge 5\n"
+            "print Moves\n"
+            "print-scene\n"
+            "print-object Side:3\n"
+            "print-object Ghost\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(out.str(),
+              "Moves = 12\n"
+              "scene = Board\n"
+              "3 active=true enabled=true tag=Side layer=0 position=(-2, 0.5, 0)\n"
+              "Ghost active=false enabled=true tag=Untagged layer=0 position=(2, -2, 0)\n");
+
+    world->find("Badge")->getComponent<BoxCollider>()->setEnabled(false);
+    out.str("");
+    ASSERT_TRUE(run("print-object Badge").ok);
+    EXPECT_EQ(out.str(), "Badge active=true enabled=false tag=Untagged layer=5 position=(1, 0, 0)\n");
+}
+
+TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
+    struct Case {
+        std::string script;
+        int line;
+        const char* message;
+    };
+    const std::string header = "# fixture\n\n";
+    const Case cases[] = {
+        {header + "jump 1", 3, "unknown command 'jump'"},
+        {header + "set Moves abc", 3, "expected a whole number for INT, found 'abc'"},
+        {header + "set Moves 99999999999", 3, "expected a whole number for INT, found '99999999999'"},
+        {header + "setf Speed 1.5x", 3, "expected a number for FLOAT, found '1.5x'"},
+        {header + "wait soon", 3, "expected a number for SECONDS, found 'soon'"},
+        {header + "wait -1", 3, "expected SECONDS of at least 0, found -1"},
+        {header + "frames -2", 3, "expected N of at least 0, found -2"},
+        {header + "press 10 abc", 3, "expected a number for Y, found 'abc'"},
+        {header + "drag Side:3 Top:3 0", 3, "expected FRAMES of at least 1, found 0"},
+        {header + "expect-active Ghost maybe", 3, "expected true or false, found 'maybe'"},
+        {header + "set Moves", 3, "expected 'set KEY INT', found 1 argument"},
+        {header + "release now", 3, "expected 'release', found 1 argument"},
+        {header + "press 1 2 3", 3, "expected 'press X Y | press OBJ', found 3 arguments"},
+        {header + "drag Top:3", 3, "expected 'drag OBJ1 OBJ2 [FRAMES]', found 1 argument"},
+        {header + "load", 3, "expected 'load SCENE', found 0 arguments"},
+        {header + "tap Nobody", 3, "no object named 'Nobody'"},
+        {header + "press Top:9", 3, "no object tagged 'Top' named '9'"},
+        {header + "drag Top:3 Nobody", 3, "no object named 'Nobody'"},
+        {header + "tap Lost", 3, "no camera shows 'Lost' (layer 0, at (0, 0, 20))"},
+        {header + "load Nowhere", 3, "no scene named 'Nowhere' in the build"},
+        {"load Sticky\n\nload Board", 3, "expected scene 'Board' within 5 frames, found 'Sticky'"},
+        {header + "expect Moves 3", 3, "expected Moves = 3, found 0"},
+        {header + "expect-scene Other", 3, "expected scene 'Other', found 'Board'"},
+        {header + "expect-active Ghost true", 3, "expected 'Ghost' active true, found false"},
+        {header + "expect-active Nobody true", 3, "no object named 'Nobody'"},
+        {header + "expect-layer Badge 2", 3, "expected 'Badge' on layer 2, found 5"},
+        {header + "click Nope", 3, "expected a button named 'Nope', found none"},
+        {header + "click Locked", 3,
+         "expected an active, enabled, interactable button named 'Locked', found one that is not "
+         "interactable"},
+        {header + "click Boom", 3, "the game failed during this line: boom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        world->loadSceneNow("Board");
+        world->prefs().setInt("After", 0);
+        const ScriptResult r = run(c.script + "\nset After 1");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "fixture.txt:" + std::to_string(c.line) + ": " + c.message);
+        EXPECT_EQ(world->prefs().getInt("After"), 0) << "the run goes on after a failed line";
+    }
+}
+
+}  // namespace
+}  // namespace mv
