@@ -1,14 +1,16 @@
 // Plays a script of inputs and checks against a world, one fixed 1/60 s frame at a time.
 //
 // Commands, one a line:
-//   set KEY INT | setf KEY FLOAT | sets KEY TEXT      preference writes, between frames
-//   load SCENE                                        runs frames until SCENE is current (woken, not started)
-//   wait SECONDS | frames N                           round(SECONDS x 60) or N frames, whatever the time
-//   scale press X Y | press OBJ | move X Y | move OBJ | release      inject, then one frame tap OBJ | drag
-//   OBJ1 OBJ2 [FRAMES]                 whole gestures on objects' screen points click NAME the first
-//   clickable button on an object named NAME expect KEY INT | expect-scene NAME | expect-active OBJ
-//   true|false | expect-layer OBJ N print KEY | print-scene | print-object OBJ        one line each on the
-//   output stream
+//   set KEY INT, setf KEY FLOAT, sets KEY TEXT    preference writes, between frames
+//   load SCENE                                    frames until SCENE is current (woken, not started)
+//   wait SECONDS, frames N                        round(SECONDS x 60) or N frames, whatever the time scale
+//   press X Y, press OBJ, move X Y, move OBJ,     inject, then one frame
+//   release
+//   tap OBJ, drag OBJ1 OBJ2 [FRAMES]              whole gestures on objects' screen points
+//   click NAME                                    the first clickable button on an object named NAME
+//   expect KEY INT, expect-scene NAME,            checks
+//   expect-active OBJ true|false, expect-layer OBJ N
+//   print KEY, print-scene, print-object OBJ      one line each on the output stream
 // OBJ is a name or Tag:Name (see findScriptObject). SCENE, NAME and TEXT run to the end of the line, so they
 // may hold spaces. Screen points are pixels with the origin at the bottom left.
 #pragma once
