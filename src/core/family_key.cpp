@@ -1,0 +1,11 @@
+#include "core/family_key.h"
+
+namespace mv {
+
+std::string familyKey(KeyFamily family, int number) {
+    std::string key(family.base);
+    key += std::to_string(number);
+    return key;
+}
+
+}  // namespace mv
