@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/audio.h"
 #include "core/camera.h"
+#include "core/device.h"
 #include "core/input.h"
 #include "core/log.h"
 #include "core/object.h"
@@ -37,6 +39,8 @@ struct ScreenSize {
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<PhysicsEngine> physics;
+    std::unique_ptr<AudioEngine> audio;
+    std::unique_ptr<Device> device;
 };
 
 class World {
@@ -107,6 +111,8 @@ public:
     PreferenceStore& prefs() { return *services_.prefs; }
     PhysicsEngine& physics() { return *services_.physics; }
     const PhysicsEngine& physics() const { return *services_.physics; }
+    AudioEngine& audio() { return *services_.audio; }
+    Device& device() { return *services_.device; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Random& random() { return random_; }

@@ -1,7 +1,11 @@
 #include "platform/headless.h"
 
+#include "platform/audio_recorder.h"
+#include "platform/clip_synth.h"
 #include "platform/memory_preference_store.h"
 #include "platform/physics_world.h"
+#include "platform/recording_device.h"
+#include "platform/service_logs.h"
 
 namespace mv {
 
@@ -9,7 +13,11 @@ std::unique_ptr<World> makeHeadlessWorld(std::unique_ptr<PreferenceStore> prefs,
     Services services;
     services.prefs = prefs ? std::move(prefs) : std::make_unique<MemoryPreferenceStore>();
     services.physics = makePhysicsEngine();
-    return std::make_unique<World>(std::move(services), seed);
+    services.audio = std::make_unique<AudioRecorder>(synthesizeClips());
+    services.device = std::make_unique<RecordingDevice>();
+    auto world = std::make_unique<World>(std::move(services), seed);
+    connectServiceLogs(*world);
+    return world;
 }
 
 void runFrames(World& world, int frames) {

@@ -1,0 +1,19 @@
+// Sound through SDL_mixer: each source plays its main sound and its one-shots on mixer channels of its own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/audio_engine.h"
+
+namespace mv {
+
+struct SdlAudioOptions {
+    std::string driver;  // an SDL audio driver name ("dummy" plays into nothing); empty: SDL's choice
+};
+
+// Opens the default audio device. Without one (CI has none) it returns the recorder instead and says so in
+// one log line; start-up never fails for want of sound. One mixer per process: a second open falls back too.
+std::unique_ptr<AudioEngine> openSdlAudio(ClipLibrary clips, const SdlAudioOptions& options = {});
+
+}  // namespace mv
