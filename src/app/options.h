@@ -19,6 +19,10 @@ struct AppOptions {
     std::optional<std::string> scriptPath;
     std::optional<std::string> scene;  // opened directly, in place of the boot scene
     BootGame boot = BootGame::cube;
+    int windowWidth = 720;  // portrait, as on a phone
+    int windowHeight = 1280;
+    std::optional<std::string> screenshotPath;  // draw offscreen, write this PNG and quit
+    double screenshotAfter = 0.0;               // seconds of 1/60 s frames played before the picture
 };
 
 struct ParsedOptions {

@@ -1,0 +1,139 @@
+#include "app/window_app.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "app/exit_codes.h"
+#include "platform/gl_renderer.h"
+#include "platform/gl_window.h"
+#include "platform/headless.h"
+#include "platform/image_io.h"
+#include "platform/memory_preference_store.h"
+#include "platform/physics_world.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/window_events.h"
+#include "scenes/scene_list.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kHowToPlayAnyway =
+    "To play anyway, run the game under a virtual X server:\n"
+    "    xvfb-run -s \"-screen 0 720x1280x24\" build/morravel\n"
+    "or play a script without a window:\n"
+    "    build/morravel --headless --script FILE\n"
+    "or draw a screenshot offscreen:\n"
+    "    build/morravel --screenshot shot.png --after 2\n";
+
+constexpr std::chrono::duration<double> kFramePace{1.0 / 60.0};
+
+// A screenshot must never touch the player's progress: only a store named on the command line is used.
+std::unique_ptr<PreferenceStore> openStore(const AppOptions& options, std::ostream& err) {
+    if (!options.prefsPath && options.screenshotPath) return std::make_unique<MemoryPreferenceStore>();
+    OpenedPreferenceStore opened =
+        openSqlitePreferenceStore(options.prefsPath.value_or(defaultPreferencePath()));
+    if (!opened.message.empty()) err << "morravel: " << opened.message << '\n';
+    return std::move(opened.store);
+}
+
+std::unique_ptr<World> makeWorld(const AppOptions& options, std::ostream& err) {
+    Services services;
+    services.prefs = openStore(options, err);
+    services.physics = makePhysicsEngine();
+    auto world = std::make_unique<World>(std::move(services), options.seed);
+    world->log().setSink([&err](std::string_view line) { err << "morravel: " << line << '\n'; });
+    registerScenes(world->scenes());
+    return world;
+}
+
+// --scene, else the build's first scene, else nothing (an empty screen).
+bool startScene(World& world, const AppOptions& options, std::ostream& err) {
+    if (options.scene) {
+        if (!world.scenes().find(*options.scene)) {
+            err << "morravel: --scene: no scene named " << *options.scene << " in the build\n";
+            return false;
+        }
+        world.loadSceneNow(*options.scene);
+        return true;
+    }
+    const std::vector<std::string> names = world.scenes().names();
+    if (!names.empty()) world.loadSceneNow(names.front());
+    return true;
+}
+
+void drawFrame(World& world, GlRenderer& renderer, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
+    overlay.clear();
+    if (hooks.drawOverlay) hooks.drawOverlay(world, overlay);
+    renderer.render(world, overlay);
+}
+
+int takeScreenshot(const AppOptions& options, World& world, GlRenderer& renderer, const WindowAppHooks& hooks,
+                   std::ostream& err) {
+    const auto frames = static_cast<long>(options.screenshotAfter * 60.0 + 0.5);
+    ScreenOverlay overlay;
+    for (long i = 0; i < frames; ++i) world.runFrame(kHeadlessFrame);
+    drawFrame(world, renderer, hooks, overlay);
+    const std::string failed = savePng(renderer.readPixels(), *options.screenshotPath);
+    if (!failed.empty()) {
+        err << "morravel: --screenshot: " << failed << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHooks& hooks) {
+    using Clock = std::chrono::steady_clock;
+    WindowEvents events(window, world.input());
+    ScreenOverlay overlay;
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        const EventsRead read = events.poll();
+        if (read.quit) return kExitOk;
+        if (read.resized) world.setScreen(window.drawableSize());
+        const Clock::time_point now = Clock::now();
+        world.runFrame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        drawFrame(world, renderer, hooks, overlay);
+        window.swap();
+        // Without vsync the loop would spin as fast as the machine can draw.
+        if (!window.vsync())
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(kFramePace));
+    }
+}
+
+}  // namespace
+
+int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHooks& hooks) {
+    const bool screenshot = options.screenshotPath.has_value();
+    if (!screenshot && !displayNamed()) {
+        err << "morravel: there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+               "set).\n"
+            << kHowToPlayAnyway;
+        return kExitFailed;
+    }
+    WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    settings.offscreen = screenshot;
+    settings.vsync = !screenshot;
+    OpenedWindow opened = GlWindow::open(settings);
+    if (!opened.window) {
+        err << "morravel: " << opened.error << '\n';
+        if (!screenshot) err << kHowToPlayAnyway;
+        return kExitFailed;
+    }
+    CreatedRenderer created = GlRenderer::create({MORRAVEL_ASSET_DIR, {}});
+    if (!created.renderer) {
+        err << "morravel: the renderer did not start: " << created.error << '\n';
+        return kExitFailed;
+    }
+
+    std::unique_ptr<World> world = makeWorld(options, err);
+    world->setScreen(opened.window->drawableSize());
+    if (!startScene(*world, options, err)) return kExitUsage;
+    if (screenshot) return takeScreenshot(options, *world, *created.renderer, hooks, err);
+    return play(*opened.window, *world, *created.renderer, hooks);
+}
+
+}  // namespace mv

@@ -1,0 +1,324 @@
+#include "platform/gl_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "core/object.h"
+#include "core/world.h"
+#include "platform/gl_mesh.h"
+#include "platform/gl_shaders.h"
+#include "platform/gl_sprites.h"
+#include "platform/gl_text_cache.h"
+#include "platform/gl_textures.h"
+#include "platform/render_list.h"
+
+namespace mv {
+namespace {
+
+// One key light from above, a little right and in front, so the three visible faces of a cube seen from
+// the front read as three different shades.
+const Vec3 kLightDirection = glm::normalize(Vec3(0.3f, 0.8f, 0.5f));
+constexpr float kAmbient = 0.45f;
+constexpr MeshKind kMeshKinds[] = {MeshKind::box, MeshKind::quad, MeshKind::sphere, MeshKind::capsule};
+
+struct SpriteRange {
+    int first = 0;
+    int count = 0;
+    GLuint texture = 0;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+PixelRect roundRect(Vec4 r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.z)), y1 = static_cast<int>(std::lround(r.y + r.w));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Viewer viewerOf(const Camera& camera) {
+    const Transform& t = camera.transform();
+    return {t.position(), t.forward(), t.right(), t.up(), camera.orthographic};
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+    explicit State(const RendererSettings& settings)
+        : instanceBuffer(makeGlBuffer()),
+          textures(settings.assetDir),
+          rasterizer(settings.fontPath.empty() ? defaultFontPath() : settings.fontPath),
+          texts(rasterizer) {
+        for (MeshKind kind : kMeshKinds)
+            meshes[static_cast<size_t>(kind)] =
+                std::make_unique<GlMesh>(buildMesh(kind), instanceBuffer.id());
+    }
+
+    void render(World& world, const ScreenOverlay& overlay);
+    void drawCamera(World& world, const Camera& camera, const SceneDraws& draws,
+                    const std::vector<GLuint>& textureIds);
+    SpriteRange buildSprites(const DrawStep& step, const SceneDraws& draws, const Viewer& viewer);
+    void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
+                   const PassPlan& plan, const std::vector<GLuint>& textureIds);
+    void drawOverlay(World& world, const ScreenOverlay& overlay);
+    void reportFont(World& world);
+
+    MeshProgram meshProgram;
+    SpriteProgram spriteProgram;
+    GlBuffer instanceBuffer;
+    std::array<std::unique_ptr<GlMesh>, std::size(kMeshKinds)> meshes;
+    GlSprites sprites;
+    GlTextures textures;
+    TextRasterizer rasterizer;
+    GlTextCache texts;
+    std::vector<SpriteVertex> spriteVertices;
+    RenderStats stats;
+    ScreenSize size;
+    bool fontReported = false;
+};
+
+void GlRenderer::State::reportFont(World& world) {
+    if (fontReported || rasterizer.error().empty()) return;
+    world.log().print("Text: " + rasterizer.error() + "; texts are not drawn");
+    fontReported = true;
+}
+
+void GlRenderer::State::render(World& world, const ScreenOverlay& overlay) {
+    stats = {};
+    size = world.screen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.width, size.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const SceneDraws draws = collectDraws(world);
+    std::vector<GLuint> textureIds;
+    for (const TextureSource& source : draws.textures)
+        textureIds.push_back(textures.get(source, world.log()));
+    if (!draws.texts.empty()) reportFont(world);
+
+    for (const Camera* camera : world.cameras())
+        if (camera->isActiveAndEnabled()) drawCamera(world, *camera, draws, textureIds);
+    drawOverlay(world, overlay);
+    glBindVertexArray(0);
+    texts.endFrame();
+}
+
+void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraws& draws,
+                                   const std::vector<GLuint>& textureIds) {
+    const PixelRect view = roundRect(camera.pixelRect());
+    const int x0 = std::max(view.x, 0), y0 = std::max(view.y, 0);
+    const int x1 = std::min(view.x + view.width, size.width),
+              y1 = std::min(view.y + view.height, size.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    ++stats.cameras;
+    glViewport(view.x, view.y, view.width, view.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    const Vec4 bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const PassPlan plan = planPass(draws, camera);
+    const Viewer viewer = viewerOf(camera);
+    spriteVertices.clear();
+    std::vector<SpriteRange> opaqueRanges, blendedRanges;
+    for (const DrawStep& s : plan.opaque) opaqueRanges.push_back(buildSprites(s, draws, viewer));
+    for (const DrawStep& s : plan.transparent) blendedRanges.push_back(buildSprites(s, draws, viewer));
+    sprites.upload(spriteVertices);
+    if (!plan.instances.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.instances.size() * sizeof(MeshInstance)),
+                     plan.instances.data(), GL_STREAM_DRAW);
+    }
+
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    meshProgram.program.use();
+    setUniform(meshProgram.viewProjection, viewProjection);
+    setUniform(meshProgram.lightDirection, kLightDirection);
+    setUniform(meshProgram.ambient, kAmbient);
+    setUniform(meshProgram.texture, 0);
+    spriteProgram.program.use();
+    setUniform(spriteProgram.viewProjection, viewProjection);
+    setUniform(spriteProgram.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    drawSteps(plan.opaque, opaqueRanges, plan, textureIds);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    drawSteps(plan.transparent, blendedRanges, plan, textureIds);
+    glDepthMask(GL_TRUE);
+}
+
+SpriteRange GlRenderer::State::buildSprites(const DrawStep& step, const SceneDraws& draws,
+                                            const Viewer& viewer) {
+    SpriteRange range{static_cast<int>(spriteVertices.size()), 0, textures.white()};
+    switch (step.kind) {
+        case DrawStep::Kind::meshes:
+            return range;
+        case DrawStep::Kind::line: {
+            const LineRenderer& line = *draws.lines[step.index].component;
+            appendLineBand(spriteVertices, line.points, line.loop, line.width, line.color, viewer);
+            break;
+        }
+        case DrawStep::Kind::particles: {
+            const ParticleEmitter& emitter = *draws.particles[step.index].component;
+            range.texture = textures.get(TextureSource::disc(), emitter.world().log());
+            for (const Particle& p : emitter.particles())
+                appendBillboard(spriteVertices, p.position, p.size, emitter.colorOf(p), viewer);
+            break;
+        }
+        case DrawStep::Kind::text: {
+            const TextMesh& mesh = *draws.texts[step.index].component;
+            const GlText* text = texts.get(mesh.text, mesh.fontSize, mesh.alignment, mesh.lineSpacing);
+            if (!text || text->lineHeight <= 0) break;
+            range.texture = text->texture;
+            const float unitsPerPixel = mesh.characterSize / static_cast<float>(text->lineHeight);
+            const Vec2 block = Vec2(text->width, text->height) * unitsPerPixel;
+            const Vec2 corner = anchorOffset(mesh.anchor, block);
+            const Mat4 model = mesh.transform().localToWorldMatrix();
+            appendQuad(spriteVertices, Vec3(model * Vec4(corner, 0.0f, 1.0f)),
+                       Vec3(model * Vec4(block.x, 0.0f, 0.0f, 0.0f)),
+                       Vec3(model * Vec4(0.0f, block.y, 0.0f, 0.0f)), mesh.color);
+            break;
+        }
+    }
+    range.count = static_cast<int>(spriteVertices.size()) - range.first;
+    return range;
+}
+
+void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
+                                  const PassPlan& plan, const std::vector<GLuint>& textureIds) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const DrawStep& step = steps[i];
+        if (step.kind == DrawStep::Kind::meshes) {
+            const MeshBatch& batch = plan.batches[step.index];
+            meshProgram.program.use();
+            setUniform(meshProgram.lit, batch.shader == Shader::diffuse ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, batch.texture < 0 ? textures.white() : textureIds[batch.texture]);
+            if (isClosedMesh(batch.mesh)) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            meshes[static_cast<size_t>(batch.mesh)]->draw(batch.first, batch.count);
+            ++stats.drawCalls;
+            stats.instances += batch.count;
+            continue;
+        }
+        const SpriteRange& range = ranges[i];
+        if (range.count == 0) continue;
+        spriteProgram.program.use();
+        glDisable(GL_CULL_FACE);
+        glBindTexture(GL_TEXTURE_2D, range.texture);
+        sprites.draw(range.first, range.count);
+        ++stats.drawCalls;
+    }
+}
+
+void GlRenderer::State::drawOverlay(World& world, const ScreenOverlay& overlay) {
+    if (overlay.empty()) return;
+    spriteVertices.clear();
+    std::vector<SpriteRange> ranges;
+    for (const ScreenOverlay::Item& item : overlay.order) {
+        SpriteRange range{static_cast<int>(spriteVertices.size()), 0, textures.white()};
+        if (item.kind == ScreenOverlay::Item::Kind::quad) {
+            const OverlayQuad& q = overlay.quads[static_cast<size_t>(item.index)];
+            range.texture = textures.get(q.texture, world.log());
+            appendQuad(spriteVertices, Vec3(q.rect.x, q.rect.y, 0.0f), Vec3(q.rect.z, 0, 0),
+                       Vec3(0, q.rect.w, 0), q.color, q.uvRect);
+        } else {
+            const OverlayText& t = overlay.texts[static_cast<size_t>(item.index)];
+            reportFont(world);
+            const GlText* text = t.text.empty() ? nullptr : texts.get(t.text, t.fontSize, t.alignment, 1.0f);
+            if (text) {
+                range.texture = text->texture;
+                const Vec2 block(text->width, text->height);
+                // Whole pixels, so glyphs map one texel to one pixel and stay sharp.
+                const Vec2 corner = glm::round(t.position + anchorOffset(t.anchor, block));
+                appendQuad(spriteVertices, Vec3(corner, 0.0f), Vec3(block.x, 0, 0), Vec3(0, block.y, 0),
+                           t.color);
+            }
+        }
+        range.count = static_cast<int>(spriteVertices.size()) - range.first;
+        ranges.push_back(range);
+    }
+    sprites.upload(spriteVertices);
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    spriteProgram.program.use();
+    setUniform(spriteProgram.viewProjection, glm::ortho(0.0f, static_cast<float>(size.width), 0.0f,
+                                                        static_cast<float>(size.height), -1.0f, 1.0f));
+    setUniform(spriteProgram.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (const SpriteRange& range : ranges) {
+        if (range.count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, range.texture);
+        sprites.draw(range.first, range.count);
+        ++stats.drawCalls;
+    }
+}
+
+CreatedRenderer GlRenderer::create(const RendererSettings& settings) {
+    CreatedRenderer created;
+    if (epoxy_gl_version() < 33) {
+        created.error = "OpenGL 3.3 is needed; the driver offers " + std::to_string(epoxy_gl_version() / 10) +
+                        "." + std::to_string(epoxy_gl_version() % 10);
+        return created;
+    }
+    try {
+        created.renderer = std::unique_ptr<GlRenderer>(new GlRenderer(std::make_unique<State>(settings)));
+    } catch (const std::runtime_error& e) {
+        created.error = e.what();
+    }
+    return created;
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::render(World& world, const ScreenOverlay& overlay) {
+    state_->render(world, overlay);
+}
+
+const RenderStats& GlRenderer::lastStats() const {
+    return state_->stats;
+}
+
+Image GlRenderer::readPixels() const {
+    const ScreenSize s = state_->size;
+    Image image(s.width, s.height);
+    if (image.empty()) return image;
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(s.width) * 4;
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(image.at(0, y), bottomUp.data() + static_cast<size_t>(s.height - 1 - y) * row, row);
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+void GlRenderer::finish() const {
+    glFinish();
+}
+
+}  // namespace mv

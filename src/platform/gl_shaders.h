@@ -1,0 +1,20 @@
+// The renderer's two shader programs: instanced meshes (lit or unlit) and flat coloured sprites.
+#pragma once
+
+#include "platform/gl_program.h"
+
+namespace mv {
+
+struct MeshProgram {
+    GlShaderProgram program;
+    GLint viewProjection, lit, lightDirection, ambient, texture;
+    MeshProgram();
+};
+
+struct SpriteProgram {
+    GlShaderProgram program;
+    GLint viewProjection, texture;
+    SpriteProgram();
+};
+
+}  // namespace mv

@@ -1,0 +1,92 @@
+#include "platform/gl_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace mv {
+namespace {
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
+bool displayNamed() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
+}
+
+OpenedWindow GlWindow::open(const WindowSettings& settings) {
+    OpenedWindow opened;
+    std::unique_ptr<GlWindow> w(new GlWindow());
+    if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touches arrive as touches; the mouse events SDL makes up from them are ignored elsewhere, and the
+    // mouse must not be turned into touches either.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        opened.error = std::string("the video system did not start: ") + SDL_GetError();
+        return opened;
+    }
+    w->videoStarted_ = true;
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        opened.error = std::string("no OpenGL driver: ") + SDL_GetError();
+        opened.noGlDriver = true;
+        return opened;
+    }
+    w->glLoaded_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable && !settings.offscreen) flags |= SDL_WINDOW_RESIZABLE;
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  settings.width, settings.height, flags);
+    if (!w->window_) {
+        opened.error = std::string("cannot open a window: ") + SDL_GetError();
+        return opened;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        opened.error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        return opened;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    // Late swaps tear rather than halve the frame rate where the driver allows it.
+    w->vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    opened.window = std::move(w);
+    return opened;
+}
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (glLoaded_) SDL_GL_UnloadLibrary();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+ScreenSize GlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+ScreenSize GlWindow::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace mv

@@ -1,0 +1,20 @@
+// PNG files in and out, through SDL_image.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/image.h"
+
+namespace mv {
+
+struct LoadedImage {
+    Image image;
+    std::string error;  // empty when the file was read
+};
+
+LoadedImage loadImageFile(const std::filesystem::path& path);
+// Returns an error message, or empty when the file was written.
+std::string savePng(const Image& image, const std::filesystem::path& path);
+
+}  // namespace mv

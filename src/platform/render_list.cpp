@@ -1,0 +1,158 @@
+#include "platform/render_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/object.h"
+#include "core/world.h"
+
+namespace mv {
+namespace {
+
+int textureIndex(SceneDraws& draws, const TextureSource& source) {
+    if (source.kind == TextureSource::Kind::none) return -1;
+    for (size_t i = 0; i < draws.textures.size(); ++i)
+        if (draws.textures[i] == source) return static_cast<int>(i);
+    draws.textures.push_back(source);
+    return static_cast<int>(draws.textures.size()) - 1;
+}
+
+void addMesh(SceneDraws& draws, const MeshRenderer& renderer, const Object& object) {
+    static const Material kPlain;
+    const Material& m = renderer.material ? *renderer.material : kPlain;
+    const Transform& t = object.transform();
+    MeshDraw d;
+    d.mesh = renderer.mesh;
+    d.shader = m.shader;
+    d.texture = textureIndex(draws, m.texture);
+    d.instance.model = t.localToWorldMatrix();
+    d.instance.color = m.color;
+    d.instance.uvOffset = Vec4(m.textureOffset(kMainTexture), 0.0f, 0.0f);
+    d.center = t.position();
+    d.layer = object.layer();
+    d.transparent = m.transparent();
+    d.mirrored = glm::determinant(glm::mat3(d.instance.model)) < 0.0f;
+    draws.meshes.push_back(d);
+}
+
+Vec3 lineCenter(const LineRenderer& line) {
+    Vec3 sum(0.0f);
+    for (Vec3 p : line.points) sum += p;
+    return sum / static_cast<float>(line.points.size());
+}
+
+bool seenBy(const Camera& camera, int layer) {
+    return (camera.cullingMask >> layer) & 1u;
+}
+
+using BatchKey = std::tuple<MeshKind, Shader, int, bool>;
+BatchKey keyOf(const MeshDraw& d) {
+    return {d.mesh, d.shader, d.texture, d.mirrored};
+}
+BatchKey keyOf(const MeshBatch& b) {
+    return {b.mesh, b.shader, b.texture, b.mirrored};
+}
+
+// Adds the instance to the last batch when `extend` allows and the keys match; otherwise opens a batch and
+// the step that draws it.
+void addInstance(PassPlan& plan, std::vector<DrawStep>& steps, const MeshDraw& d, bool extend) {
+    if (!extend || plan.batches.empty() || keyOf(plan.batches.back()) != keyOf(d)) {
+        plan.batches.push_back(
+            {d.mesh, d.shader, d.texture, d.mirrored, static_cast<int>(plan.instances.size()), 0});
+        steps.push_back({DrawStep::Kind::meshes, static_cast<int>(plan.batches.size()) - 1});
+    }
+    plan.instances.push_back(d.instance);
+    ++plan.batches.back().count;
+}
+
+}  // namespace
+
+SceneDraws collectDraws(const World& world) {
+    SceneDraws draws;
+    for (const Object* object : world.allObjects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& owned : object->components()) {
+            const Component* c = owned.get();
+            if (!c->lifetime().alive() || !c->enabled()) continue;
+            const int layer = object->layer();
+            if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
+                addMesh(draws, *mesh, *object);
+            } else if (const auto* line = dynamic_cast<const LineRenderer*>(c)) {
+                if (line->points.size() >= 2 && line->width > 0.0f)
+                    draws.lines.push_back({line, layer, lineCenter(*line)});
+            } else if (const auto* text = dynamic_cast<const TextMesh*>(c)) {
+                if (!text->text.empty()) draws.texts.push_back({text, layer, object->transform().position()});
+            } else if (const auto* particles = dynamic_cast<const ParticleEmitter*>(c)) {
+                if (particles->particleCount() > 0)
+                    draws.particles.push_back({particles, layer, object->transform().position()});
+            }
+        }
+    }
+    return draws;
+}
+
+PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
+    PassPlan plan;
+    const Vec3 eye = camera.transform().position();
+    const Vec3 ahead = camera.transform().forward();
+    const auto depthOf = [&](Vec3 p) { return glm::dot(p - eye, ahead); };
+
+    // Opaque: one batch per mesh, shader and texture; nearest first inside, so hidden pixels are not shaded.
+    std::vector<int> opaque;
+    for (size_t i = 0; i < draws.meshes.size(); ++i) {
+        const MeshDraw& d = draws.meshes[i];
+        if (!d.transparent && seenBy(camera, d.layer)) opaque.push_back(static_cast<int>(i));
+    }
+    std::vector<float> depth(draws.meshes.size());
+    for (int i : opaque) depth[i] = depthOf(draws.meshes[i].center);
+    std::stable_sort(opaque.begin(), opaque.end(), [&](int a, int b) {
+        const BatchKey ka = keyOf(draws.meshes[a]), kb = keyOf(draws.meshes[b]);
+        if (ka != kb) return ka < kb;
+        return depth[a] < depth[b];
+    });
+    for (int i : opaque) addInstance(plan, plan.opaque, draws.meshes[i], true);
+
+    // Blended: everything sorted together by distance along the view, farthest first.
+    struct Blended {
+        DrawStep::Kind kind;
+        int index;
+        float depth;
+    };
+    std::vector<Blended> blended;
+    for (size_t i = 0; i < draws.meshes.size(); ++i) {
+        const MeshDraw& d = draws.meshes[i];
+        if (d.transparent && seenBy(camera, d.layer))
+            blended.push_back({DrawStep::Kind::meshes, static_cast<int>(i), depthOf(d.center)});
+    }
+    for (size_t i = 0; i < draws.lines.size(); ++i) {
+        const auto& l = draws.lines[i];
+        if (!seenBy(camera, l.layer)) continue;
+        if (l.component->color.a < 1.0f)
+            blended.push_back({DrawStep::Kind::line, static_cast<int>(i), depthOf(l.center)});
+        else
+            plan.opaque.push_back({DrawStep::Kind::line, static_cast<int>(i)});
+    }
+    for (size_t i = 0; i < draws.texts.size(); ++i)
+        if (seenBy(camera, draws.texts[i].layer))
+            blended.push_back({DrawStep::Kind::text, static_cast<int>(i), depthOf(draws.texts[i].center)});
+    for (size_t i = 0; i < draws.particles.size(); ++i)
+        if (seenBy(camera, draws.particles[i].layer))
+            blended.push_back(
+                {DrawStep::Kind::particles, static_cast<int>(i), depthOf(draws.particles[i].center)});
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+
+    bool lastWasMesh = false;
+    for (const Blended& b : blended) {
+        if (b.kind != DrawStep::Kind::meshes) {
+            plan.transparent.push_back({b.kind, b.index});
+            lastWasMesh = false;
+            continue;
+        }
+        addInstance(plan, plan.transparent, draws.meshes[b.index], lastWasMesh);
+        lastWasMesh = true;
+    }
+    return plan;
+}
+
+}  // namespace mv
