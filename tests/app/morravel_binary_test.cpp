@@ -30,6 +30,22 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
+std::vector<std::string> inheritedEnvironment() {
+    std::vector<std::string> env;
+    for (char** v = environ; *v; ++v) env.emplace_back(*v);
+    return env;
+}
+
+// The environment of a machine with no screen at all.
+std::vector<std::string> withoutDisplay() {
+    std::vector<std::string> env;
+    for (const std::string& v : inheritedEnvironment())
+        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") &&
+            !v.starts_with("SDL_VIDEODRIVER="))
+            env.push_back(v);
+    return env;
+}
+
 class MorravelBinary : public testing::Test {
 protected:
     MorravelBinary() {
@@ -47,7 +63,8 @@ protected:
     }
 
     // No shell in between: the arguments reach the game exactly as given.
-    Exit run(std::vector<std::string> args) const {
+    Exit run(std::vector<std::string> args,
+             const std::vector<std::string>& env = inheritedEnvironment()) const {
         args.insert(args.begin(), MORRAVEL_BINARY);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -58,7 +75,11 @@ protected:
         posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        std::vector<std::string> envCopy = env;
+        std::vector<char*> envp;
+        for (std::string& v : envCopy) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&files);
         Exit e;
         if (spawned != 0) return e;
@@ -107,8 +128,8 @@ TEST_F(MorravelBinary, UnusableCommandLinesExitTwo) {
     }
 }
 
-TEST_F(MorravelBinary, WithoutHeadlessSaysHowToRunAScript) {
-    const Exit e = run({});
+TEST_F(MorravelBinary, WithoutADisplaySaysHowToPlay) {
+    const Exit e = run({}, withoutDisplay());
     EXPECT_EQ(e.code, 1);
     EXPECT_NE(e.err.find("--headless --script"), std::string::npos) << e.err;
 }
