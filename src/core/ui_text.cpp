@@ -1,0 +1,1 @@
+#include "core/ui_text.h"
