@@ -27,6 +27,8 @@ public:
 
     std::uint64_t serial() const { return serial_; }
 
+    void OnDisable() override;
+
 protected:
     void attached() override;
     void detached() override;
@@ -34,6 +36,7 @@ protected:
 private:
     friend class PhysicsEngine;
     std::uint64_t serial_ = 0;  // order of joining the physics world
+    std::uint32_t lapses_ = 0;  // times it stopped existing; its pairs from before are new again
 };
 
 // An oriented box of `size` (before the object's scale) around `center`.
@@ -65,6 +68,8 @@ public:
 
     std::uint64_t serial() const { return serial_; }
 
+    void OnDisable() override;
+
 protected:
     void attached() override;
     void detached() override;
@@ -72,6 +77,7 @@ protected:
 private:
     friend class PhysicsEngine;
     std::uint64_t serial_ = 0;
+    std::uint32_t lapses_ = 0;
 };
 using BoxCollider2D = Collider2D;
 
@@ -111,6 +117,8 @@ public:
 protected:
     static void setSerial(Collider& c, std::uint64_t s) { c.serial_ = s; }
     static void setSerial(Collider2D& c, std::uint64_t s) { c.serial_ = s; }
+    static std::uint32_t lapses(const Collider& c) { return c.lapses_; }
+    static std::uint32_t lapses(const Collider2D& c) { return c.lapses_; }
 };
 
 }  // namespace mv

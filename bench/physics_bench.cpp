@@ -1,0 +1,114 @@
+// Cost of a physics step and a ray cast on a board the size of the largest cube.
+#include <benchmark/benchmark.h>
+
+#include "core/world.h"
+#include "platform/headless.h"
+
+namespace mv {
+namespace {
+
+constexpr int kSide = 6;
+
+// Stands in for the scripts on slices and tiles that hear every pair.
+class PairCounter : public Behaviour {
+public:
+    long long heard = 0;
+    void OnTriggerEnter(Collider&) override { ++heard; }
+    void OnTriggerStay(Collider&) override { ++heard; }
+};
+
+struct Board {
+    std::unique_ptr<World> world = makeHeadlessWorld();
+    Object* body = nullptr;
+    Object* slice = nullptr;  // the one active slice volume
+};
+
+Object& boxObject(World& world, const std::string& name, Transform& parent, Vec3 position, Vec3 size,
+                  bool trigger) {
+    Object& o = world.createObject(name, &parent);
+    o.transform().setLocalPosition(position);
+    auto& c = o.addComponent<BoxCollider>();
+    c.size = size;
+    c.isTrigger = trigger;
+    if (trigger) o.addComponent<PairCounter>();
+    return o;
+}
+
+// A 6x6x6 lattice of unit cubes, a thin trigger tile on every outer face of every surface cube, and a
+// trigger volume for each of the 18 slices, all but one switched off.
+Board makeBoard() {
+    Board b;
+    World& w = *b.world;
+    b.body = &w.createObject("Body");
+    Transform& body = b.body->transform();
+    const float h = kSide * 0.5f;
+    auto cell = [&](int i) { return static_cast<float>(i) - h + 0.5f; };
+    for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kSide; ++y)
+            for (int z = 0; z < kSide; ++z)
+                boxObject(w, "Cube", body, {cell(x), cell(y), cell(z)}, Vec3(1.0f), false);
+
+    Object& tiles = w.createObject("Tiles", &body);
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f})
+            for (int u = 0; u < kSide; ++u)
+                for (int v = 0; v < kSide; ++v) {
+                    Vec3 p(0.0f);
+                    Vec3 size(0.9f);
+                    p[axis] = side * h;
+                    size[axis] = 0.1f;
+                    p[(axis + 1) % 3] = cell(u);
+                    p[(axis + 2) % 3] = cell(v);
+                    boxObject(w, "Tile", tiles.transform(), p, size, true);
+                }
+
+    for (int axis = 0; axis < 3; ++axis)
+        for (int k = 0; k < kSide; ++k) {
+            Vec3 p(0.0f);
+            Vec3 size(static_cast<float>(kSide));
+            p[axis] = cell(k);
+            size[axis] = 0.9f;
+            Object& s = boxObject(w, "Slice", body, p, size, true);
+            if (axis == 1 && k == kSide - 1)
+                b.slice = &s;
+            else
+                s.setActive(false);
+        }
+    return b;
+}
+
+void BM_BoardStep(benchmark::State& state) {
+    Board b = makeBoard();
+    PhysicsEngine& physics = b.world->physics();
+    physics.step();
+    for (auto _ : state) physics.step();
+    state.counters["heardBySlice"] = static_cast<double>(b.slice->getComponent<PairCounter>()->heard);
+}
+BENCHMARK(BM_BoardStep);
+
+// The top slice carries its cubes round while they slide off their tiles and onto others.
+void BM_BoardStepWhileSliceTurns(benchmark::State& state) {
+    Board b = makeBoard();
+    Transform& slice = b.slice->transform();
+    for (Transform* t : std::vector<Transform*>(b.body->transform().children()))
+        if (t->object().name() == "Cube" && t->position().y > 2.0f) t->setParent(&slice);
+    PhysicsEngine& physics = b.world->physics();
+    for (auto _ : state) {
+        slice.rotate({0, 1.8f, 0});
+        physics.step();
+    }
+}
+BENCHMARK(BM_BoardStepWhileSliceTurns);
+
+// A touch from a camera up and to the side, through the board's centre.
+void BM_BoardRaycast(benchmark::State& state) {
+    Board b = makeBoard();
+    const Vec3 eye(7, 9, 11);
+    const Ray ray{eye, glm::normalize(-eye)};
+    const PhysicsEngine& physics = b.world->physics();
+    for (auto _ : state) benchmark::DoNotOptimize(physics.raycast(ray));
+}
+BENCHMARK(BM_BoardRaycast);
+
+}  // namespace
+}  // namespace mv
