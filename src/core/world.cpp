@@ -52,9 +52,13 @@ void World::destroy(Object& object, float delaySeconds) {
     destroys_.push_back({object.handle(), time_.time + std::max(0.0f, delaySeconds)});
 }
 
-void World::destroyImmediate(Object& object) { destroyNow(object); }
+void World::destroyImmediate(Object& object) {
+    destroyNow(object);
+}
 
-void World::dontDestroyOnLoad(Object& object) { object.transform().root().object().survivesLoads_ = true; }
+void World::dontDestroyOnLoad(Object& object) {
+    object.transform().root().object().survivesLoads_ = true;
+}
 
 Object* World::find(std::string_view name) const {
     for (const auto& o : objects_)
@@ -219,22 +223,21 @@ void World::activatePending(size_t firstIndex) {
 
 // ---------------------------------------------------------------- scenes
 
-bool World::loadScene(std::string_view name) {
+bool World::requestLoad(std::string_view name, int framesLeft) {
     if (!scenes_.find(name)) {
         log_.print("no scene named \"" + std::string(name) + "\" in the build");
         return false;
     }
-    if (!load_) load_ = LoadRequest{std::string(name), 0};
+    if (!load_) load_ = LoadRequest{std::string(name), framesLeft};
     return true;
 }
 
+bool World::loadScene(std::string_view name) {
+    return requestLoad(name, 0);
+}
+
 bool World::loadSceneInBackground(std::string_view name) {
-    if (!scenes_.find(name)) {
-        log_.print("no scene named \"" + std::string(name) + "\" in the build");
-        return false;
-    }
-    if (!load_) load_ = LoadRequest{std::string(name), 1};
-    return true;
+    return requestLoad(name, 1);
 }
 
 void World::reloadScene() {
@@ -259,7 +262,8 @@ void World::loadSceneNow(std::string_view name) {
 void World::unloadScene() {
     for (size_t i = 0; i < objects_.size(); ++i) {
         Object* o = objects_[i].get();
-        if (o && o->alive() && !o->transform().root().object().survivesLoads_) destroyNow(o->transform().root().object());
+        if (o && o->alive() && !o->transform().root().object().survivesLoads_)
+            destroyNow(o->transform().root().object());
     }
 }
 
@@ -311,12 +315,15 @@ void World::compactObjects() {
 
 // ---------------------------------------------------------------- time and frames
 
-void World::setTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void World::setTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
+}
 
 void World::runFrame(double realSeconds) {
     prefs().commit();
     inFrame_ = true;
-    const float dt = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(Time::kMaxFrameTime)));
+    const float dt =
+        static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(Time::kMaxFrameTime)));
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -350,15 +357,20 @@ void World::runFrame(double realSeconds) {
 
 // ---------------------------------------------------------------- cameras
 
-void World::registerCamera(Camera& c) { cameras_.push_back(&c); }
+void World::registerCamera(Camera& c) {
+    cameras_.push_back(&c);
+}
 
-void World::unregisterCamera(Camera& c) { std::erase(cameras_, &c); }
+void World::unregisterCamera(Camera& c) {
+    std::erase(cameras_, &c);
+}
 
 std::vector<Camera*> World::cameras() const {
     std::vector<Camera*> out;
     for (Camera* c : cameras_)
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -143,6 +143,7 @@ private:
         int framesLeft;
     };
 
+    bool requestLoad(std::string_view name, int framesLeft);
     void wake(Object& o);
     void enableComponent(Component& c);
     void disableComponent(Component& c);

@@ -1,90 +1,27 @@
 // The windowed game's command line and its offscreen screenshot, run as a shell would run the game.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/game_process.h"
 #include "app/options.h"
 #include "platform/image_io.h"
-
-extern char** environ;
 
 namespace mv {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Exit {
-    int code = -1;
-    std::string err;
-};
-
-// Runs the game with `args` and the test's environment minus the variables named in `unset`.
-// The GL driver leaves allocations behind when the game unloads it at exit, so the leak checker is off in
-// the game's process; leaks in our own drawing code are caught by the in-process render tests, which keep
-// the driver loaded.
-Exit runGame(std::vector<std::string> args, const fs::path& dir, const std::vector<std::string>& unset = {}) {
-    args.insert(args.begin(), MORRAVEL_BINARY);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto named = [](const char* entry, const std::string& name) {
-        return std::strncmp(entry, (name + "=").c_str(), name.size() + 1) == 0;
-    };
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    std::string noLeakCheck = std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0";
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) {
-        bool keep = !named(*e, "ASAN_OPTIONS");
-        for (const std::string& name : unset) keep = keep && !named(*e, name);
-        if (keep) env.push_back(*e);
-    }
-    env.push_back(noLeakCheck.data());
-    env.push_back(nullptr);
-    const std::string err = (dir / "stderr").string();
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&files);
-    Exit e;
-    if (spawned != 0) return e;
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) e.code = WEXITSTATUS(status);
-    std::ifstream in(err);
-    std::stringstream s;
-    s << in.rdbuf();
-    e.err = s.str();
-    return e;
-}
-
 class WindowApp : public testing::Test {
 protected:
-    WindowApp() {
-        std::string pattern = (fs::temp_directory_path() / "morravel-window-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-    }
-    ~WindowApp() override {
-        std::error_code ignored;
-        if (!dir.empty()) fs::remove_all(dir, ignored);
-    }
-    fs::path dir;
+    test::GameProcess game;
+    const std::filesystem::path& dir = game.dir();
 };
 
 TEST_F(WindowApp, ScreenshotsNeedNoDisplayAndHaveTheRequestedSize) {
-    const fs::path shot = dir / "shot.png";
-    const Exit e = runGame({"--screenshot", shot.string(), "--after", "0.5", "--size", "90x160"}, dir,
-                           {"DISPLAY", "WAYLAND_DISPLAY"});
+    const std::filesystem::path shot = dir / "shot.png";
+    const test::GameExit e = game.run({"--screenshot", shot.string(), "--after", "0.5", "--size", "90x160"},
+                                      test::GameProcess::kNoDisplay);
     ASSERT_EQ(e.code, 0) << e.err;
     const LoadedImage loaded = loadImageFile(shot);
     ASSERT_TRUE(loaded.error.empty()) << loaded.error;
@@ -93,7 +30,7 @@ TEST_F(WindowApp, ScreenshotsNeedNoDisplayAndHaveTheRequestedSize) {
 }
 
 TEST_F(WindowApp, WithoutADisplayTheGameSaysHowToPlayAnyway) {
-    const Exit e = runGame({}, dir, {"DISPLAY", "WAYLAND_DISPLAY"});
+    const test::GameExit e = game.run({}, test::GameProcess::kNoDisplay);
     EXPECT_EQ(e.code, 1);
     for (const char* hint : {"xvfb-run", "--headless --script", "--screenshot"})
         EXPECT_NE(e.err.find(hint), std::string::npos) << hint << " missing from: " << e.err;
@@ -111,7 +48,7 @@ TEST_F(WindowApp, ScreenshotProblemsAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
-        const Exit e = runGame(c.args, dir);
+        const test::GameExit e = game.run(c.args);
         EXPECT_EQ(e.code, c.code);
         EXPECT_NE(e.err.find(c.named), std::string::npos) << e.err;
     }
