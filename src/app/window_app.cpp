@@ -12,6 +12,7 @@
 #include "platform/memory_preference_store.h"
 #include "platform/physics_world.h"
 #include "platform/sqlite_preference_store.h"
+#include "platform/ui_system.h"
 #include "platform/window_events.h"
 #include "scenes/scene_list.h"
 
@@ -41,6 +42,7 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::ostream& err) {
     Services services;
     services.prefs = openStore(options, err);
     services.physics = makePhysicsEngine();
+    services.ui = makeUserInterface();
     auto world = std::make_unique<World>(std::move(services), options.seed);
     world->log().setSink([&err](std::string_view line) { err << "morravel: " << line << '\n'; });
     registerScenes(world->scenes());
@@ -64,6 +66,7 @@ bool startScene(World& world, const AppOptions& options, std::ostream& err) {
 
 void drawFrame(World& world, GlRenderer& renderer, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
     overlay.clear();
+    if (UserInterface* ui = world.ui()) ui->draw(world, overlay);
     if (hooks.drawOverlay) hooks.drawOverlay(world, overlay);
     renderer.render(world, overlay);
 }

@@ -11,8 +11,8 @@
 namespace mv {
 
 struct WindowAppHooks {
-    // Called every frame after the world's frame, before drawing: what it adds is drawn over all cameras.
-    // The user interface draws itself through this.
+    // Called every frame after the world's frame, before drawing: what it adds is drawn over all cameras
+    // and over the user interface.
     std::function<void(World&, ScreenOverlay&)> drawOverlay;
 };
 

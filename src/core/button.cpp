@@ -3,7 +3,7 @@
 namespace mv {
 
 void Button::click() {
-    if (interactable && isActiveAndEnabled() && onClick) onClick();
+    if (isInteractable() && onClick) onClick();
 }
 
 }  // namespace mv

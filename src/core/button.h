@@ -1,15 +1,15 @@
-// A pressable control: runs its click handler when the player (or a script) clicks it.
+// A pressable control: runs its click handler when the player presses and releases on it (or a script
+// clicks it).
 #pragma once
 
 #include <functional>
 
-#include "core/component.h"
+#include "core/selectable.h"
 
 namespace mv {
 
-class Button : public Component {
+class Button : public Selectable {
 public:
-    bool interactable = true;
     std::function<void()> onClick;
 
     // Does nothing on a greyed-out, disabled or hidden button, as a press on it would.

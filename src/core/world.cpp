@@ -7,7 +7,10 @@ namespace {
 constexpr double kClockSlack = 1e-6;
 }
 
-World::World(Services services, std::uint64_t seed) : services_(std::move(services)), random_(seed) {}
+World::World(Services services, std::uint64_t seed) : services_(std::move(services)), random_(seed) {
+    if (services_.ui)
+        input_.setOverUiTest([this](Vec2 p, int id) { return services_.ui->isOverUi(*this, p, id); });
+}
 
 World::~World() {
     routines_.endAll();
@@ -333,6 +336,7 @@ void World::runFrame(double realSeconds) {
     clocks_ = {time_.time, time_.unscaledTime, time_.frameCount};
 
     input_.latch();
+    if (services_.ui) services_.ui->processInput(*this);
     runStarts();
 
     fixedAccumulator_ += time_.deltaTime;

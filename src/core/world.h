@@ -1,8 +1,9 @@
 // One running game: its objects, scenes, clock, routines and services.
 //
-// Frame order: input latch; Start of newly enabled components; fixed steps of 0.02 s of scaled time
-// (FixedUpdate, then physics with its trigger callbacks); Update; routines whose wait is over; LateUpdate;
-// destroys that are due, then a requested scene load; then the caller renders.
+// Frame order: input latch, then the user interface's presses and clicks; Start of newly enabled
+// components; fixed steps of 0.02 s of scaled time (FixedUpdate, then physics with its trigger callbacks);
+// Update; routines whose wait is over; LateUpdate; destroys that are due, then a requested scene load; then
+// the caller renders.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include "core/routine_scheduler.h"
 #include "core/scene_registry.h"
 #include "core/time.h"
+#include "core/user_interface.h"
 
 namespace mv {
 
@@ -41,6 +43,7 @@ struct Services {
     std::unique_ptr<PhysicsEngine> physics;
     std::unique_ptr<AudioEngine> audio;
     std::unique_ptr<Device> device;
+    std::unique_ptr<UserInterface> ui;  // optional: without one no canvas takes input
 };
 
 class World {
@@ -114,6 +117,7 @@ public:
     AudioEngine& audio() { return *services_.audio; }
     Device& device() { return *services_.device; }
     Input& input() { return input_; }
+    UserInterface* ui() const { return services_.ui.get(); }
     const Input& input() const { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }

@@ -6,6 +6,7 @@
 #include "platform/physics_world.h"
 #include "platform/recording_device.h"
 #include "platform/service_logs.h"
+#include "platform/ui_system.h"
 
 namespace mv {
 
@@ -15,6 +16,7 @@ std::unique_ptr<World> makeHeadlessWorld(std::unique_ptr<PreferenceStore> prefs,
     services.physics = makePhysicsEngine();
     services.audio = std::make_unique<AudioRecorder>(synthesizeClips());
     services.device = std::make_unique<RecordingDevice>();
+    services.ui = makeUserInterface();
     auto world = std::make_unique<World>(std::move(services), seed);
     connectServiceLogs(*world);
     return world;
