@@ -1,0 +1,42 @@
+// Which plane a drag across a face turns, and which way: the swipe rule of every cube size.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace mv {
+
+enum class Face { Top, Left, Right, Bottom, Back, Front };
+
+inline constexpr std::array<Face, 6> kFaces = {Face::Top,    Face::Left, Face::Right,
+                                               Face::Bottom, Face::Back, Face::Front};
+
+std::string_view faceTag(Face face);
+std::optional<Face> faceOfTag(std::string_view tag);
+
+struct PlaneTurn {
+    int plane = 0;  // index into `TouchPlane`
+    bool isReverse = false;
+
+    bool operator==(const PlaneTurn&) const = default;
+};
+
+// The plane through row `row` (or column `column`) of a face of an n-cube, and its direction for a drag
+// towards higher tile numbers.
+PlaneTurn rowTurn(int n, Face face, int row);
+PlaneTurn columnTurn(int n, Face face, int column);
+
+struct SwipeOutcome {
+    enum class Kind { nothing, turn, refuse };
+    Kind kind = Kind::nothing;
+    PlaneTurn turn;  // for a turn
+
+    bool operator==(const SwipeOutcome&) const = default;
+};
+
+// A drag from tile a to tile b (1-based, row by row) of one face. Tiles that share neither row nor column,
+// or lie outside the face, give nothing; the bottom layer is refused outside colour mode.
+SwipeOutcome SwipePlaneMap(int n, Face face, int a, int b, bool colorMode);
+
+}  // namespace mv
