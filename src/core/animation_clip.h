@@ -34,7 +34,7 @@ struct AnimationTrack {
 struct AnimationClip {
     std::vector<AnimationTrack> tracks;
     bool loop = false;
-    float speed = 1.0f;  // playback rate; the legacy component reads it per clip
+    float speed = 1.0f;  // playback rate, times the player's own speed
 
     // The time of the last key of any track.
     float length() const;

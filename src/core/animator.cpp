@@ -1,5 +1,6 @@
 #include "core/animator.h"
 
+#include "core/clip_pose.h"
 #include "core/world.h"
 
 namespace mv {
@@ -25,12 +26,21 @@ const AnimationClip* Animator::clipOf(std::string_view name) const {
 
 void Animator::Play(std::string state) {
     if (state == current_) return;
-    if (!hasState(state)) {
+    const AnimationClip* clip = clipOf(state);
+    if (!clip) {
         world().log().print("Animator on " + object().name() + " has no state " + state);
         return;
     }
     current_ = std::move(state);
     time_ = 0.0f;
+    finished_ = false;
+    // The first pose shows now, so a dialog fading in never flashes at full strength for a frame.
+    if (isActiveAndEnabled()) show(*clip);
+}
+
+void Animator::show(const AnimationClip& clip) {
+    applyClip(clip, clipTimeAt(clip, time_), object());
+    finished_ = clipFinished(clip, time_);
 }
 
 void Animator::OnEnable() {
@@ -40,7 +50,11 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    time_ += world().deltaTime() * speed;
+    const AnimationClip* clip = clipOf(current_);
+    if (!clip || finished_) return;
+    const float dt = useUnscaledTime ? world().time().unscaledDeltaTime : world().deltaTime();
+    time_ += dt * speed * clip->speed;
+    show(*clip);
 }
 
 }  // namespace mv
