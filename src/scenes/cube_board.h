@@ -1,0 +1,47 @@
+// Builds the cube board of edge n (3..6) that every cube scene plays on: the small cubes on the cube's body,
+// the 3N plane objects with their rotators, and the six faces' tiles with a sensor on every top tile.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "board/swipe_plane_map.h"
+#include "core/blue_count_table.h"
+#include "core/handle.h"
+#include "core/math.h"
+
+namespace mv {
+
+class Material;
+class Object;
+class Transform;
+class World;
+
+struct BoardOptions {
+    Vec3 position{0.0f};  // the cube's centre; the board is never turned as a whole
+    // Degrees per second of the plane rotators: a quarter turn in 0.25 s, well inside the 0.5 s turn lock.
+    float speed = 360.0f;
+    // The surface groups; empty takes the single-player scene's groups for n.
+    std::span<const CubeGroup> groups;
+    std::shared_ptr<Material> cubeMaterial;  // null gives the board's own
+    std::shared_ptr<Material> tileMaterial;
+    std::shared_ptr<Material> goalMaterial;
+};
+
+struct BoardParts {
+    int n = 0;
+    Handle<Object> root;                               // holds everything of the board
+    Handle<Transform> body;                            // `ParentObj`: the small cubes' parent between turns
+    std::vector<Handle<Object>> planes;                // `TouchPlane` order: plane p is named p + 1
+    std::array<std::vector<Handle<Object>>, 6> tiles;  // by Face, tile t at index t - 1
+    std::vector<Handle<Object>> cubes;  // surface cubes in tag-search order, then the hidden ones
+
+    const std::vector<Handle<Object>>& face(Face f) const { return tiles[static_cast<size_t>(f)]; }
+};
+
+// A board of edge n outside 3..6 is refused with an empty result and a log line.
+BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options = {});
+
+}  // namespace mv

@@ -1,0 +1,194 @@
+// A cube board in a headless world with what a level manager's swipe decoder needs around it: a main camera,
+// the moves label, the refusal notice with its controller, the manager's audio source and the layout.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "board/box_cube_anim.h"
+#include "board/swipe_decoder.h"
+#include "board/walk_script.h"
+#include "core/animation_states.h"
+#include "core/animator.h"
+#include "core/audio.h"
+#include "core/camera.h"
+#include "core/keys.h"
+#include "core/tags.h"
+#include "core/ui_text.h"
+#include "core/world.h"
+#include "platform/audio_recorder.h"
+#include "platform/headless.h"
+#include "platform/recording_device.h"
+#include "scenes/cube_board.h"
+#include "scenes/cube_groups.h"
+
+namespace mv::test {
+
+// The manager's gates that belong to the decoder itself, then the decoder.
+class DecoderHost : public SwipeDecoder {
+public:
+    void Update() override {
+        if (world().input().isPointerOverUI() || canMove) return;
+        decodeSwipe();
+    }
+    using SwipeDecoder::isInvalid;
+    using SwipeDecoder::isSwipe;
+    using SwipeDecoder::Obstacle;
+    using SwipeDecoder::val1;
+    using SwipeDecoder::val2;
+};
+
+inline std::string readAsset(const std::string& relative) {
+    std::ifstream in(std::string(MORRAVEL_ASSET_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string layoutFile(int n) {
+    return "levels/Level" + std::to_string(n - 2) + ".xml";
+}
+
+// True when every component of v lies within tol of a whole number (or of a half for even boards).
+inline bool onLattice(Vec3 v, float offset, float tol) {
+    for (int i = 0; i < 3; ++i) {
+        const float shifted = v[i] + offset;
+        if (std::abs(shifted - std::round(shifted)) > tol) return false;
+    }
+    return true;
+}
+
+// Every axis of the rotation lands on a world axis.
+inline bool rightAngled(Quat q, float tol) {
+    for (int i = 0; i < 3; ++i) {
+        Vec3 axis(0.0f);
+        axis[i] = 1.0f;
+        const Vec3 a = glm::abs(q * axis);
+        if (std::abs(std::max({a.x, a.y, a.z}) - 1.0f) > tol) return false;
+    }
+    return true;
+}
+
+struct BoardFixture {
+    std::unique_ptr<World> world = makeHeadlessWorld();
+    BoardParts board;
+    Camera* camera = nullptr;
+    DecoderHost* manager = nullptr;
+    AudioSource* arc = nullptr;
+    Text* moves = nullptr;
+    Animator* notice = nullptr;
+
+    explicit BoardFixture(int n, bool colorMode = false) {
+        PreferenceStore& prefs = world->prefs();
+        prefs.setInt(keys::CurrentLevel, n - 2);
+        prefs.setInt(keys::CurrentIndex, n);
+        prefs.setInt(keys::isColorMode, colorMode ? 1 : 0);
+        board = buildCubeBoard(*world, n);
+        // What the level manager does at level start: every surface group becomes gatherable.
+        for (const CubeGroup& group : singlePlayerGroups(n))
+            for (Object* cube : world->findAllWithTag(group.tag)) cube->setTag(std::string(tags::Cube));
+
+        Object& eye = world->createObject("Main Camera");
+        eye.setTag(std::string(tags::MainCamera));
+        camera = &eye.addComponent<Camera>();
+        view(Face::Top);
+
+        Object& hud = world->createObject("Moves");
+        moves = &hud.addComponent<Text>();
+        Object& refusal = world->createObject("IncorrectSwipe");
+        notice = &refusal.addComponent<Animator>();
+        notice->addState(std::string(states::IncorrectSwipeAnim));
+        notice->addState(std::string(states::IncorrectSwipeAnimRev));
+        refusal.setActive(false);
+
+        Object& host = world->createObject("Manager");
+        arc = &host.addComponent<AudioSource>();
+        arc->playOnAwake = false;
+        manager = &host.addComponent<DecoderHost>();
+        manager->TouchPlane = board.planes;
+        manager->LevelData = readAsset(layoutFile(n));
+        manager->IncorrectSwipe = refusal.handle();
+        manager->MovesTxt = handleOf(*moves);
+        manager->arc = handleOf(*arc);
+        manager->swipeSound = world->audio().clip(clip_names::kSwipe);
+        manager->Beep = world->audio().clip(clip_names::kBeep);
+        runFrames(*world, 1);
+    }
+
+    int n() const { return board.n; }
+    Vec3 center() const { return board.root->transform().position(); }
+    Object& tile(Face face, int t) const { return *board.face(face).at(static_cast<size_t>(t - 1)); }
+
+    // Looks straight at a face from outside, so drags on it read as they look.
+    void view(Face face) {
+        const Vec3 toTile = tile(face, 1).transform().position() - center();
+        Vec3 normal(0.0f);
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(toTile[i]) > static_cast<float>(n()) / 2.0f)
+                normal[i] = toTile[i] > 0 ? 1.0f : -1.0f;
+        const Vec3 up = std::abs(normal.y) > 0.5f ? Vec3(0, 0, -1) : Vec3(0, 1, 0);
+        Transform& eye = camera->transform();
+        eye.setPosition(center() + normal * static_cast<float>(3 * n() + 6));
+        eye.setRotation(lookRotation(-normal, up));
+    }
+
+    Vec2 screenOf(Vec3 world) const {
+        const Vec3 s = camera->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    Vec2 screenOf(const Object& o) const { return screenOf(o.transform().position()); }
+
+    void press(Face face, int t) {
+        world->input().pressPointer(screenOf(tile(face, t)));
+        runFrames(*world, 1);
+    }
+    void moveTo(Face face, int t) {
+        world->input().movePointer(screenOf(tile(face, t)));
+        runFrames(*world, 1);
+    }
+    void release() {
+        world->input().releasePointer();
+        runFrames(*world, 1);
+    }
+    void drag(Face face, int a, int b) {
+        press(face, a);
+        moveTo(face, b);
+        release();
+    }
+
+    bool anyPlaneActive() const {
+        for (const auto& p : board.planes)
+            if (p->activeSelf()) return true;
+        return false;
+    }
+    // Runs until every plane has handed its cubes back and the sensors have seen the result.
+    void settle(int maxFrames = 120) {
+        for (int i = 0; i < maxFrames && (anyPlaneActive() || manager->canMove); ++i) runFrames(*world, 1);
+        runFrames(*world, 3);
+    }
+
+    // The small cube whose centre lies right under a top tile, by geometry.
+    Object* cubeUnder(const Object& topTile) const {
+        const Vec3 below = topTile.transform().position() - Vec3(0, 0.5f, 0);
+        Object* best = nullptr;
+        float bestDistance = 0.25f;
+        for (const auto& c : board.cubes) {
+            const float d = distance(c->transform().position(), below);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = c.get();
+            }
+        }
+        return best;
+    }
+
+    RecordingDevice& device() { return recordingDevice(*world); }
+    AudioRecorder& audio() { return audioRecorder(*world); }
+};
+
+}  // namespace mv::test
