@@ -5,11 +5,13 @@
 
 #include "core/animator.h"
 #include "core/camera.h"
+#include "core/clip_library.h"
 #include "core/family_key.h"
 #include "core/keys.h"
 #include "core/level_scene_map.h"
 #include "core/scene_names.h"
 #include "core/world.h"
+#include "frontend/menu_states.h"
 
 namespace mv {
 namespace {
@@ -34,13 +36,13 @@ void setShown(const Handle<Object>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-void playState(Object* object, std::string state) {
+void playState(Object* object, std::string_view state) {
     if (!object) return;
-    if (Animator* animator = object->getComponent<Animator>()) animator->Play(std::move(state));
+    if (Animator* animator = object->getComponent<Animator>()) animator->Play(std::string(state));
 }
 
-void playState(const Handle<Object>& object, std::string state) {
-    playState(object.get(), std::move(state));
+void playState(const Handle<Object>& object, std::string_view state) {
+    playState(object.get(), state);
 }
 
 Object* childZero(const Handle<Object>& object) {
@@ -101,7 +103,7 @@ void MenuInputs::Update() {
     if (world().device().isAndroid() && world().input().backPressed() && HomeMessage) {
         ++homeShows_;
         setShown(HomeMessage, true);
-        playState(HomeMessage, "FadeIn");
+        playState(HomeMessage, clips::kFadeIn);
     }
 }
 
@@ -175,7 +177,7 @@ void MenuInputs::paletteClose() {
 }
 
 void MenuInputs::homeFade() {
-    playState(HomeMessage, "FadeOut");
+    playState(HomeMessage, clips::kFadeOut);
     startRoutine(HomeMessageDisappear());
 }
 
@@ -184,7 +186,7 @@ void MenuInputs::paletteMessageStep() {
     isMenuOpen = false;
     setShown(PaletteBg, false);
     if (Object* swatches = childZero(PaletteMessage)) swatches->setActive(false);
-    playState(PaletteMessage, "Confirm_message_FadeIn");
+    playState(PaletteMessage, menu_states::ConfirmMessageFadeIn);
 }
 
 Object* MenuInputs::modePanel() const {
@@ -221,8 +223,8 @@ void MenuInputs::SubMenuOpenNClose() {
     } else if (Inputcount1 == 2) {
         setShown(MenuBg, false);
         startRoutine(SubMenuClose());
-        playState(subMenuFlicker, "SubMenu_flicker_Anim 0");
-        playState(modePanel(), "SubmenuAnim 0");
+        playState(subMenuFlicker, menu_states::SubMenuFlicker);
+        playState(modePanel(), menu_states::SubmenuClose);
         paletteMessageStep();
     }
 }
@@ -239,14 +241,14 @@ Routine MenuInputs::SubMenuClose() {
 void MenuInputs::CloseMenu() {
     if (Inputcount1 == 1) {
         startRoutine(SubMenuClose());
-        playState(modePanel(), "SubmenuAnim 0");
+        playState(modePanel(), menu_states::SubmenuClose);
         paletteMessageStep();
     }
     if (Inputcount2 == 1) {
         ++handLToggles_;
         startRoutine(HomeAndLevelClose());
-        playState(H_and_LFlicker, "BackMenuFlicker 0");
-        playState(H_and_LPanal, "BackMenuAppear 0");
+        playState(H_and_LFlicker, menu_states::BackMenuFlicker);
+        playState(H_and_LPanal, menu_states::BackMenuAppear);
         Inputcount2 = 0;
     }
     // Zeroing the axis of a quaternion leaves the identity turn (or nothing usable at w = 0).
@@ -257,12 +259,12 @@ void MenuInputs::ShownHideMenu() {
     click();
     enableAnimator(Menu);
     if (isUIOpen) {
-        playState(Menu, "MenuFadeAnim");
-        playState(MenuBtn, "menuBtnAnimRev");
+        playState(Menu, menu_states::MenuFadeAnim);
+        playState(MenuBtn, menu_states::menuBtnAnimRev);
         isUIOpen = false;
     } else {
-        playState(Menu, "MenuFadeAnimRev");
-        playState(MenuBtn, "menuBtnAnim");
+        playState(Menu, menu_states::MenuFadeAnimRev);
+        playState(MenuBtn, menu_states::menuBtnAnim);
         isUIOpen = true;
     }
 }
@@ -280,8 +282,8 @@ void MenuInputs::HomeAndLevelSelection() {
         ++handLToggles_;
         setShown(MenuBg, false);
         startRoutine(HomeAndLevelClose());
-        playState(H_and_LFlicker, "BackMenuFlicker 0");
-        playState(H_and_LPanal, "BackMenuAppear 0");
+        playState(H_and_LFlicker, menu_states::BackMenuFlicker);
+        playState(H_and_LPanal, menu_states::BackMenuAppear);
         Inputcount2 = 0;
     }
 }
@@ -345,7 +347,7 @@ void MenuInputs::CubeResetMessage(const std::string& myanim) {
 void MenuInputs::MessageOK() {
     click();
     islevelUIOpen = false;
-    playState(CubeconfirmMessage, "FadeOut");
+    playState(CubeconfirmMessage, clips::kFadeOut);
     startRoutine(CubeReset());
 }
 
@@ -359,7 +361,7 @@ Routine MenuInputs::CubeReset() {
 void MenuInputs::MessageCancle() {
     click();
     islevelUIOpen = false;
-    playState(CubeconfirmMessage, "FadeOut");
+    playState(CubeconfirmMessage, clips::kFadeOut);
     startRoutine(MessageDisappear());
 }
 
@@ -397,7 +399,7 @@ void MenuInputs::HomeMessageCancle() {
 void MenuInputs::HomeMessageOK() {
     click();
     isMenuOpen = false;
-    playState(HomeMessage, "FadeOut");
+    playState(HomeMessage, clips::kFadeOut);
     startRoutine(BackMenu());
 }
 
@@ -595,7 +597,7 @@ void MenuInputs::CreditMessage(const std::string& myanim) {
 
 void MenuInputs::CreditMessageOk() {
     click();
-    playState(childZero(CreditsMessage), "FadeOut");
+    playState(childZero(CreditsMessage), clips::kFadeOut);
     startRoutine(DisappearCreditsMessage());
 }
 
@@ -681,13 +683,13 @@ void MenuInputs::OnSkipYes() {
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::LevelSkipped, 1);
     prefs.setInt(keys::videoUnlock, prefs.getInt(keys::Levels));
-    playState(SkipLevelMessage, "FadeOut");
+    playState(SkipLevelMessage, clips::kFadeOut);
     startRoutine(DisappearSkipMessage());
 }
 
 void MenuInputs::OnSkipNo() {
     click();
-    playState(SkipLevelMessage, "FadeOut");
+    playState(SkipLevelMessage, clips::kFadeOut);
     startRoutine(DisappearSkipMessage());
 }
 
@@ -700,13 +702,13 @@ Routine MenuInputs::DisappearSkipMessage() {
 void MenuInputs::OnUnlockYes() {
     click();
     world().prefs().setInt(keys::LevelSkipped, 0);
-    playState(UnlockMessage, "FadeOut");
+    playState(UnlockMessage, clips::kFadeOut);
     startRoutine(DisappearUnlockMessage());
 }
 
 void MenuInputs::OnUnlockNo() {
     click();
-    playState(UnlockMessage, "FadeOut");
+    playState(UnlockMessage, clips::kFadeOut);
     startRoutine(DisappearUnlockMessage());
 }
 
