@@ -77,13 +77,26 @@ TEST(UiClick, ReachesOnlyTheTopmostInteractableButton) {
     }
 }
 
+// Notes the first frame whose Update sees the click.
+class ClickWatcher : public Behaviour {
+public:
+    const std::int64_t* clickedIn = nullptr;
+    std::int64_t seenIn = 0;
+    void Update() override {
+        if (*clickedIn && !seenIn) seenIn = world().frameCount();
+    }
+};
+
 TEST(UiClick, AClickRunsBeforeUpdateInTheFrameOfTheRelease) {
     TwoButtons b;
-    const std::int64_t before = b.world->frameCount();
     std::int64_t clickedIn = 0;
     b.top.button->onClick = [&] { clickedIn = b.world->frameCount(); };
+    ClickWatcher& watcher = b.world->createObject("Watcher").addComponent<ClickWatcher>();
+    watcher.clickedIn = &clickedIn;
+    const std::int64_t before = b.world->frameCount();
     tapAt(*b.world, kTopOnly);
     EXPECT_EQ(clickedIn, before + 2);
+    EXPECT_EQ(watcher.seenIn, clickedIn);
 }
 
 TEST(UiClick, TwoFingersClickTwoButtonsAtOnce) {
