@@ -1,0 +1,76 @@
+// The character of the single-player cube scenes "Level1" .. "Level4": the walk of `CharacterWalker`, and on
+// the goal the level's results (unlocks, best values, records, scores, counters, achievement flags) or, with
+// two players, the round end of the race.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/character_walker.h"
+#include "core/http.h"
+#include "core/ui_image.h"
+#include "core/world_record_table.h"
+
+namespace mv {
+
+class AutoPlayerMovement : public CharacterWalker {
+public:
+    // ---- scene data ----
+    Handle<Object> GameOver;       // level complete without a record; also the two-player result
+    Handle<Object> RecordPopup;    // the record panel
+    Handle<Object> FrameComplete;  // a race round is over
+    AudioClip clapSound;           // a record
+    AudioClip MagicSound;          // a completion without one
+    Handle<Text> YourRecord;
+    Handle<Text> WorldRecord;
+    Handle<Text> recordText;
+    Handle<Text> worldRecordText;
+    std::vector<Handle<Image>> Cup;  // the three round cups of the race
+    Handle<CharacterWalker> ap;      // the other player's character in the race
+    Handle<Text> WinText;
+    Handle<Text> geniusText1;
+    Handle<Text> geniusText2;
+    Handle<Text> yourText1;
+    Handle<Text> yourText2;
+    // Where the leaderboard reports go, as "https://host/"; empty sends nothing.
+    std::string leaderboardHost;
+
+    // Results of a won level; started by the arrival on the goal.
+    Routine Updatescore();
+    void UnlockAchievement(int level);
+
+    // Leaderboard reports nothing in the game starts.
+    Routine UpdateScore();
+    Routine UpdateLevel();
+
+protected:
+    void Enabling() override;
+    bool takesTaps() const override;
+    bool goalCounts() const override;
+    void goalArrived() override;
+
+    // The run of this level has used up its Blitz time.
+    bool timeIsUp() const;
+
+    // The single-player columns; `Record`, `ColorRecord`, `TimeRecord` of the design.
+    const WorldRecordTable* records = &WorldRecordTable::singlePlayer();
+    int recordCounter = 0;
+    int timeCounter = 0;
+    int levelsCompleted = 0;
+
+private:
+    void writeResults();
+    void roundEnd();
+    void colourCups();
+    Routine ReloadLevel();
+    Routine report(std::string url);
+
+    // What the panel shows once the results are in.
+    struct Shown {
+        bool recordPanel = false;
+        bool valid = false;
+    };
+    Shown shown_;
+};
+
+}  // namespace mv

@@ -1,0 +1,132 @@
+// The tap-to-walk design of every character: taps on the top tiles next to it walk it there, a quick second
+// tap on a tile with no blue cube under it opens the tile-conversion popup (or the no-gem popup), and a step
+// onto the goal ends the level. Variants override the hooks below; the single-player character is
+// `AutoPlayerMovement`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/audio_clip.h"
+#include "core/component.h"
+#include "core/handle.h"
+#include "core/keys.h"
+#include "core/math.h"
+#include "core/world.h"
+
+namespace mv {
+
+class Animator;
+class AudioSource;
+class Material;
+class MenuInputs;
+class Object;
+class SwipeDecoder;
+class Text;
+
+class CharacterWalker : public Behaviour {
+public:
+    // ---- scene data ----
+    float duration = 20;           // walking pace: 1 / duration world units a frame
+    Prefab tapAnim;                // the tap mark made on the tile of a step that starts
+    std::uint32_t lm = 0;          // read as a number, the tap ray's length; 0 never hits anything
+    bool checkTouch = false;       // a step is under way (from its start to its arrival); taps wait
+    Handle<Object> Base;           // the stand under the figure; shown in colour mode while it stands still
+    Handle<Object> ObstaclePopup;  // the tile-conversion popup; its first child's first child is the message
+    Handle<Object> CrystalPopup;   // the no-gem popup
+    Handle<Object> RecordUI;
+    Handle<Object> IncorrectMove;
+    Handle<Text> MovesTxt;
+    Handle<Text> Leveltxt;
+    Handle<AudioSource> GameMusic;
+    Handle<AudioSource> arc;  // plays the one-shots
+    AudioClip ButtonClick;    // a step starts
+    AudioClip popUpSound;     // a popup opens; the goal is reached
+    bool hasReached = false;  // the character stands on the goal: the level is over
+    // The level managers of the four cube scenes; the one of the loaded scene is set. Only the turn lock
+    // `canMove` is read.
+    Handle<SwipeDecoder> lmgr1;
+    Handle<SwipeDecoder> lmgr2;
+    Handle<SwipeDecoder> lmgr3;
+    Handle<SwipeDecoder> lmgr4;
+    Vec3 Offset{0.0f, 0.1f, 0.0f};        // lift of the tap mark above the tile on the larger cubes
+    Prefab LastPosParticle;               // the burst made at each step that starts
+    Handle<Object> SpawnParticle;         // where the burst appears, and its parent
+    Handle<MenuInputs> mi;                // the in-level menu: its dialog flag
+    std::shared_ptr<Material> PlayerMat;  // the figure's material; it fades after the goal
+
+    void OnEnable() override;
+    void Update() override;
+
+    // Timed routines nothing in the game starts; scenes may.
+    Routine EnableRecordUI();
+    Routine EnableVibrate();
+    Routine DisableIncorrectMove();
+
+    // ---- read by tests and tools ----
+    int goalTile() const { return objCount; }
+    bool isWalking() const { return flag; }
+    int rememberedTap() const { return tapIndex; }
+    Vec3 stepEnd() const { return endPoint; }
+
+protected:
+    // ---- hooks for the variants ----
+    // Step (1) beyond the walk's own set-up.
+    virtual void Enabling() {}
+    // The manager whose turn lock gates steps and popups; none drops them.
+    virtual SwipeDecoder* levelManager() const;
+    // Extra gate on taps (a level already lost takes none).
+    virtual bool takesTaps() const { return true; }
+    // Runs in the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
+    virtual void goalArrived() {}
+    // Whether the arrival on the goal ends the level; a lost level keeps the character where it is.
+    virtual bool goalCounts() const { return true; }
+    // Click and effect sounds of this scene play only while this holds.
+    virtual bool soundOn() const;
+
+    // Where the character's tile is kept.
+    std::string_view tileKey = keys::CurrentIndex;
+
+    // ---- state ----
+    bool flag = false;  // the per-frame walk is active
+    Vec3 endPoint{0.0f};
+    float yAxis = 0;
+    Handle<Animator> mycharacter;  // of the first child: "walk" and "idle"
+    Quat targetRotation = identityQuat();
+    std::array<int, 5> TotalCount{9, 16, 25, 36, 49};
+    std::array<int, 5> DivCubes{3, 4, 5, 6, 7};
+    int level = 0;
+    int val = 0;
+    int tapIndex = -1;
+    bool isGameOver = false;  // the step under way goes onto the goal
+    int minNum = 1;
+    int objCount = 7;
+    Handle<Object> lastPosPart;
+
+private:
+    void takeTap();
+    void decodeTile(Object& tile);
+    void tapGoal(Object& tile);
+    void blockedTileTest(Object& tile, int t);
+    void requestStep(Object& tile, int t, bool goal);
+    void walk();
+    void arrive();
+    void finishGoal();
+    void markStep(Object& tile);
+
+    Routine EnableFlag(int t, Handle<Object> tile, bool goal);
+    Routine CheckObstacle(int t);
+    Routine DisableTap();
+    Routine DisableTime(int popup);
+
+    // A step asked for and not yet started or dropped: taps then would count a second move for one walk.
+    bool stepPending_ = false;
+    // Popups opened so far; the delayed pause belongs to the latest one while it stays unanswered.
+    int popupsOpened_ = 0;
+    bool popupUnanswered_ = false;
+};
+
+}  // namespace mv
