@@ -1,0 +1,575 @@
+#include "board/cube_level_manager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "board/character_link.h"
+#include "board/cube_rotation.h"
+#include "board/walk_script.h"
+#include "core/animation_states.h"
+#include "core/animator.h"
+#include "core/audio_source.h"
+#include "core/clip_library.h"
+#include "core/cube_size_table.h"
+#include "core/family_key.h"
+#include "core/keys.h"
+#include "core/layers.h"
+#include "core/level_scene_map.h"
+#include "core/mesh_renderer.h"
+#include "core/scene_names.h"
+#include "core/share_links.h"
+#include "core/tags.h"
+#include "core/world_record_table.h"
+
+namespace mv {
+namespace {
+
+constexpr float kGemPeriod = 300.0f;  // scaled seconds per earned gem
+constexpr int kGemCap = 4;            // a gem is earned only while at most this many are held
+constexpr float kFadeStep = 0.025f;   // alpha per frame: the fade-in counts frames, not time
+constexpr float kWarningLead = 10.0f;
+constexpr int kConvertMoves = 3;
+constexpr float kConvertSeconds = 3.0f;
+const Vec3 kGemLift{0.0f, 2.0f, 0.0f};
+
+void setShown(const Handle<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void playState(const Handle<Object>& object, std::string_view state) {
+    if (!object) return;
+    if (Animator* animator = object->getComponent<Animator>()) animator->Play(std::string(state));
+}
+
+void setText(const Handle<Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void setAlpha(const Handle<Image>& image, float alpha) {
+    if (image) image->color.a = alpha;
+}
+
+void setMaterial(Object& object, const std::shared_ptr<Material>& material) {
+    if (!material) return;
+    if (MeshRenderer* mesh = object.getComponent<MeshRenderer>()) mesh->material = material;
+}
+
+LevelRecord recordOf(int levels) {
+    return WorldRecordTable::singlePlayer().level(levels).value_or(LevelRecord{});
+}
+
+// The tips and tutorial-offer flags by mode number.
+std::string_view tipsKey(int m) {
+    return m == 1 ? keys::IsTipsShown1 : m == 2 ? keys::IsTipsShown2 : keys::IsTipsShown3;
+}
+
+std::string_view tutorialShownKey(int m) {
+    return m == 1 ? keys::isTutorialShown1 : m == 2 ? keys::isTutorialShown2 : keys::isTutorialShown3;
+}
+
+std::string twoDigits(int seconds) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", seconds);
+    return buffer;
+}
+
+}  // namespace
+
+// ---- when enabled ----
+
+void CubeLevelManager::OnEnable() {
+    PreferenceStore& prefs = world().prefs();
+    world().setTimeScale(1.0f);
+    level = prefs.getInt(keys::CurrentLevel);
+    prefs.setInt(keys::Moves, 0);
+    prefs.setInt(keys::CurrentLevel, settings_.row);
+    prefs.setInt(keys::isAuto, 0);
+    // A goal reached before the clock first runs must not store the last run's time.
+    prefs.setInt(keys::Time, 0);
+    colorCode = world().random().range(0, 6);
+    const int L = levels();
+    currentTime = static_cast<float>(recordOf(L).Timer);
+    setText(TimeText, std::to_string(prefs.getInt(familyKey(families::TimeBestMoves, L))) + "s");
+    enableHud();
+    if (PlayerMat) PlayerMat->color.a = 0.0f;
+    if (settings_.recordTextInHotseat || prefs.getInt(keys::isHotseat) <= 0) writeWorldRecordText();
+    if (settings_.hasTips && prefs.getInt(tipsKey(modeNumber())) <= 0) startRoutine(ShowTips());
+}
+
+void CubeLevelManager::enableHud() {
+    const bool blitz = world().prefs().getInt(keys::TimeAttack) > 0;
+    setShown(SkipBtn, !blitz);
+    setShown(TimeObj, blitz);
+    if (blitz)
+        setShown(TimeTitle, true);
+    else
+        setShown(MovesTitle, true);
+}
+
+void CubeLevelManager::writeWorldRecordText() {
+    PreferenceStore& prefs = world().prefs();
+    const int L = levels();
+    const LevelRecord builtIn = recordOf(L);
+    const auto storedOr = [&](KeyFamily family, int fallback) {
+        const int stored = prefs.getInt(familyKey(family, L));
+        return stored > 0 ? stored : fallback;
+    };
+    if (prefs.getInt(keys::TimeAttack) > 0) {
+        setText(geniusText, "Genius \n Time");
+        setShown(MovesTitle, false);
+        prefs.setInt(keys::isColorTutorial, 0);
+        setText(WorldRecordTxt, std::to_string(storedOr(families::TimeRecord, builtIn.TimeRecord)) + "s");
+    } else if (prefs.getInt(keys::isColorMode) > 0) {
+        prefs.setInt(keys::isColorTutorial, 1);
+        setText(WorldRecordTxt, std::to_string(storedOr(families::ColorRecord, builtIn.ColorRecord)));
+    } else {
+        prefs.setInt(keys::isColorTutorial, 0);
+        setText(WorldRecordTxt, std::to_string(storedOr(families::Record, builtIn.Record)));
+    }
+}
+
+// ---- before the first frame ----
+
+void CubeLevelManager::Start() {
+    PreferenceStore& prefs = world().prefs();
+    if (settings_.showGemsAtStart) setText(GemsTxt, std::to_string(prefs.getInt(keys::Gems)));
+    // An incoming row the table does not know would leave the character nowhere: start on this scene's tile.
+    const std::optional<CubeSizeRow> row = CubeSizeTable::row(level);
+    const std::optional<CubeSizeRow> own = CubeSizeTable::row(settings_.row);
+    if (row || own) prefs.setInt(keys::CurrentIndex, (row ? row : own)->startTile);
+
+    if (settings_.searchGroupsInHotseat || prefs.getInt(keys::isHotseat) <= 0) {
+        const std::span<const CubeGroup> all = groups();
+        for (size_t g = 0; g < all.size(); ++g) {
+            std::vector<Handle<Object>>* members = groupObjects(g);
+            if (!members) continue;
+            members->clear();
+            for (Object* cube : world().findAllWithTag(all[g].tag)) members->push_back(cube->handle());
+        }
+    }
+    startRoutine(CreateGem());
+    const bool colorMode = prefs.getInt(keys::isColorMode) > 0;
+    if (colorMode) recolourSurface();
+    tagAndDraw();
+    if (colorMode && colorCode < static_cast<int>(ColorMat.size())) {
+        if (PlayerCube) setMaterial(*PlayerCube, ColorMat[static_cast<size_t>(colorCode)]);
+        if (PlayerBase) setMaterial(*PlayerBase, ColorMat[static_cast<size_t>(colorCode)]);
+    }
+}
+
+void CubeLevelManager::recolourSurface() {
+    // With fewer than two colours no cube could avoid the level colour: leave them as they are.
+    const int colours = std::min(static_cast<int>(ColorMat.size()), 6);
+    if (colours < 2) return;
+    const std::span<const CubeGroup> all = groups();
+    for (size_t g = 0; g < all.size(); ++g) {
+        std::vector<Handle<Object>>* members = groupObjects(g);
+        if (!members) continue;
+        const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
+        for (size_t i = 0; i < count; ++i) {
+            int k = world().random().range(0, 6);
+            while (k == colorCode || k >= colours) k = world().random().range(0, 6);
+            if (Object* cube = (*members)[i].get()) setMaterial(*cube, ColorMat[static_cast<size_t>(k)]);
+        }
+    }
+}
+
+void CubeLevelManager::tagAndDraw() {
+    const int L = levels();
+    const std::span<const CubeGroup> all = groups();
+    const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
+    for (size_t g = 0; g < all.size(); ++g) {
+        std::vector<Handle<Object>>* members = groupObjects(g);
+        if (!members || !table) continue;
+        const int count = table->blueCount(all[g].tag, L).value_or(0);
+        // A short group could never give that many distinct members.
+        const int range = std::min(all[g].drawableCount, static_cast<int>(members->size()));
+        if (count > range) continue;
+        std::vector<bool> drawn(static_cast<size_t>(range), false);
+        for (int i = 0; i < count; ++i) {
+            int index = world().random().range(0, range);
+            while (drawn[static_cast<size_t>(index)]) index = world().random().range(0, range);
+            drawn[static_cast<size_t>(index)] = true;
+            if (Object* cube = (*members)[static_cast<size_t>(index)].get()) makeBlue(*cube);
+        }
+    }
+    for (size_t g = 0; g < all.size(); ++g) {
+        std::vector<Handle<Object>>* members = groupObjects(g);
+        if (!members) continue;
+        const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
+        for (size_t i = 0; i < count; ++i)
+            if (Object* cube = (*members)[i].get()) cube->setTag(std::string(tags::Cube));
+    }
+}
+
+void CubeLevelManager::makeBlue(Object& cube) {
+    cube.setLayer(layers::WalkableCubeLayer);
+    if (world().prefs().getInt(keys::isColorMode) > 0) {
+        if (colorCode < static_cast<int>(ColorMat.size()))
+            setMaterial(cube, ColorMat[static_cast<size_t>(colorCode)]);
+    } else {
+        setMaterial(cube, blueMat);
+    }
+}
+
+std::vector<Handle<Object>>* CubeLevelManager::groupObjects(size_t group) {
+    switch (group) {
+        case 0:
+            return &CubeObj;
+        case 1:
+            return &CubeObj2;
+        case 2:
+            return &CubeObj3;
+        case 3:
+            return &CubeObj4;
+        default:
+            return nullptr;
+    }
+}
+
+std::span<const CubeGroup> CubeLevelManager::groups() const {
+    const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
+    return table ? table->groups : std::span<const CubeGroup>{};
+}
+
+// ---- every frame ----
+
+void CubeLevelManager::Update() {
+    PreferenceStore& prefs = world().prefs();
+    const float dt = world().deltaTime();
+    const int L = levels();
+
+    crystalTimer -= dt;
+    if (crystalTimer <= 0.0f) {
+        const int gems = prefs.getInt(keys::Gems);
+        if (gems <= kGemCap) prefs.setInt(keys::Gems, gems + 1);
+        crystalTimer = kGemPeriod;
+    }
+
+    if (isGemShown) {
+        gemTimer -= dt;
+        if (gemTimer <= 0.0f) playState(gemMessage, states::IncorrectSwipeAnimRev);
+    }
+    if (prefs.getInt(keys::GemUsed) < 1 && prefs.getInt(keys::Moves) >= 2 * recordOf(L).Record &&
+        L <= settings_.gemHintMaxLevel && !isGemShown) {
+        setShown(gemMessage, true);
+        isGemShown = true;
+    }
+
+    if (!isVisible) {
+        if (PlayerMat) {
+            PlayerMat->color.a += kFadeStep;
+            if (PlayerMat->color.a >= 1.0f) isVisible = true;
+        } else {
+            isVisible = true;  // nothing to fade: the character shows at once
+        }
+        if (isVisible) {
+            switchCharacterOn();
+            setShown(HUD, true);
+        }
+    }
+    if (!isVisible) return;
+
+    runClock();
+    if (inputGateClosed()) return;
+    decodeSwipe();
+}
+
+void CubeLevelManager::runClock() {
+    PreferenceStore& prefs = world().prefs();
+    MenuInputs* menu = mi.get();
+    if (prefs.getInt(keys::TimeAttack) < 1 || characterArrived() || !menu || menu->islevelUIOpen ||
+        !menu->StartTimer || isGameOver)
+        return;
+    const int L = levels();
+    gameTimer += world().deltaTime();
+    const int s = static_cast<int>(gameTimer);
+    setText(secLabel, twoDigits(s) + "s");
+    prefs.setInt(keys::Time, s);
+
+    const int stored = prefs.getInt(familyKey(families::TimeRecord, L));
+    const int R = stored >= 1 ? stored : recordOf(L).TimeRecord;
+    Animator* warning = TimeObj ? TimeObj->getComponent<Animator>() : nullptr;
+    if (gameTimer >= static_cast<float>(R) - kWarningLead && s < R) {
+        if (warning) warning->setEnabled(true);
+        if (Text* label = secLabel.get()) label->color = Vec4(1.0f, 0.0f, 0.0f, label->color.a);
+    } else {
+        if (warning) warning->setEnabled(false);
+        if (Text* label = secLabel.get()) {
+            label->color = Vec4(1.0f, 1.0f, 1.0f, label->color.a);
+            label->setEnabled(true);
+        }
+    }
+
+    if (gameTimer >= currentTime && !isGameOver) {
+        gameTimer = 0.0f;
+        if (secLabel) secLabel->setEnabled(true);
+        if (prefs.getInt(keys::IsSound) <= 0)
+            if (AudioSource* source = arc.get()) source->playOneShot(popUpSound);
+        setShown(GameOver, true);
+        playState(GameOver, clips::kFadeIn);
+        if (Camera* camera = world().mainCamera())
+            if (CubeRotation* orbit = camera->object().getComponent<CubeRotation>()) orbit->setEnabled(false);
+        Updatescore();
+        isGameOver = true;
+    }
+}
+
+bool CubeLevelManager::inputGateClosed() const {
+    const MenuInputs* menu = mi.get();
+    return world().input().isPointerOverUI() || canMove || characterWalking() || characterArrived() ||
+           (menu && menu->islevelUIOpen) || isGameOver;
+}
+
+// ---- gems and popups ----
+
+Routine CubeLevelManager::CreateGem() {
+    co_await wait(world().random().range(5.0f, 20.0f));
+    const int tiles = std::min(settings_.gemTileCount, static_cast<int>(TopObj.size()));
+    const int goal = CubeSizeTable::row(settings_.row).value_or(CubeSizeRow{}).goalTile();
+    // Every tile could be ruled out on a scene with too few tiles: then there is no place for a gem.
+    int candidates = 0;
+    const int here = world().prefs().getInt(keys::CurrentIndex);
+    for (int a = 0; a < tiles; ++a)
+        if (!(settings_.gemAvoidsGoal && a + 1 == goal) && a + 1 != here && TopObj[static_cast<size_t>(a)])
+            ++candidates;
+    if (candidates == 0) co_return;
+    int a = 0;
+    do {
+        a = world().random().range(0, tiles);
+    } while ((settings_.gemAvoidsGoal && a + 1 == goal) || a + 1 == here || !TopObj[static_cast<size_t>(a)]);
+    if (world().findWithTag(tags::Gem) || !Gem) co_return;
+    world().instantiate(Gem, TopObj[static_cast<size_t>(a)]->transform().position() + kGemLift,
+                        identityQuat());
+}
+
+void CubeLevelManager::OnYesClick() {
+    PreferenceStore& prefs = world().prefs();
+    click();
+    if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
+    Object* tile = Obstacle.get();
+    if (!tile) return;
+    ++popupAnswers_;
+    isTop = false;
+    world().setTimeScale(1.0f);
+    prefs.setInt(keys::GemUsed, 1);
+    const int gems = prefs.getInt(keys::Gems);
+    if (gems > 0) {
+        prefs.setInt(keys::Gems, gems - 1);
+        setText(GemsTxt, std::to_string(gems - 1));
+    }
+    const int moves = prefs.getInt(keys::Moves) + kConvertMoves;
+    prefs.setInt(keys::Moves, moves);
+    setText(MovesTxt, std::to_string(moves));
+    gameTimer += kConvertSeconds;
+    if (WalkScript* sensor = tile->getComponent<WalkScript>())
+        if (Object* cube = sensor->triggerObj.get()) makeBlue(*cube);
+    playState(ObsPopup, clips::kFadeOut);
+    startRoutine(DisableObsPopUP());
+}
+
+void CubeLevelManager::OnNoClick() {
+    click();
+    ++popupAnswers_;
+    isTop = false;
+    if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
+    world().setTimeScale(1.0f);
+    playState(ObsPopup, clips::kFadeOut);
+    startRoutine(DisableObsPopUP());
+}
+
+void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
+    click();
+    setAlpha(YesBtn, 1.0f);
+    isTop = false;
+    if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
+    world().setTimeScale(1.0f);
+    startRoutine(DisableCryPopUp(YesBtn));
+}
+
+Routine CubeLevelManager::DisableObsPopUP() {
+    co_await wait(1.0f);
+    setShown(ObsPopup, false);
+}
+
+Routine CubeLevelManager::DisableCryPopUp(Handle<Image> YesBtn) {
+    co_await wait(0.5f);
+    setShown(CrystalPopup, false);
+    setAlpha(YesBtn, 0.0f);
+}
+
+Routine CubeLevelManager::DisableTime() {
+    co_await wait(1.0f);
+    world().setTimeScale(0.0f);
+}
+
+Routine CubeLevelManager::DisableIncorrectSwipe() {
+    co_await wait(0.5f);
+    setShown(IncorrectSwipe, false);
+}
+
+// ---- panels, tips and navigation ----
+
+void CubeLevelManager::ObjectiveYesClick() {
+    click();
+    playState(world().prefs().getInt(keys::TimeAttack) > 0 ? Bg2 : Bg1, clips::kFadeOut);
+    startRoutine(DisappearBg());
+}
+
+void CubeLevelManager::StartYesClick() {
+    click();
+    playState(Bg, clips::kFadeOut);
+    world().prefs().setInt(tutorialShownKey(modeNumber()), 1);
+    startRoutine(MessageDisappear());
+}
+
+void CubeLevelManager::StartNoClick() {
+    click();
+    world().prefs().setInt(tutorialShownKey(modeNumber()), 1);
+    if (settings_.hasTips) startRoutine(ShowTips());
+    playState(Bg, clips::kFadeOut);
+    startRoutine(MessageDisappear2());
+}
+
+Routine CubeLevelManager::DisappearBg() {
+    co_await wait(0.5f);
+    setShown(Bg1, false);
+    setShown(Bg2, false);
+    setShown(Bg, true);
+    playState(Bg, clips::kFadeIn);
+}
+
+Routine CubeLevelManager::MessageDisappear() {
+    co_await wait(0.5f);
+    setShown(Bg, false);
+    setShown(StartMessage, false);
+    PreferenceStore& prefs = world().prefs();
+    prefs.setInt(keys::Tutorial, 1);
+    world().loadScene(prefs.getInt(keys::isColorTutorial) > 0 ? scenes::ColorTutorial : scenes::Tutorial);
+}
+
+Routine CubeLevelManager::MessageDisappear2() {
+    co_await wait(0.5f);
+    setShown(Bg, false);
+    setShown(StartMessage, false);
+}
+
+Routine CubeLevelManager::ShowTips() {
+    co_await wait(0.2f);
+    setShown(Tips, true);
+    co_await wait(30.0f);
+    setShown(Tips, false);
+    world().prefs().setInt(tipsKey(modeNumber()), 1);
+}
+
+void CubeLevelManager::Updatescore() {
+    PreferenceStore& prefs = world().prefs();
+    const int L = levels();
+    if (!settings_.timeoutLog.empty())
+        world().log().print(std::string(settings_.timeoutLog) + std::to_string(L));
+    const int time = prefs.getInt(keys::Time);
+    setText(YourRecord, std::to_string(time) + std::string(settings_.yourRecordUnit));
+    const int stored = prefs.getInt(familyKey(families::TimeRecord, L));
+    const int R = stored > 0 ? stored : recordOf(L).TimeRecord;
+    setText(WorldRecord, std::to_string(std::min(time, R)) + "s");
+}
+
+void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
+    click();
+    setAlpha(NextBtn, 1.0f);
+    PreferenceStore& prefs = world().prefs();
+    const int c = prefs.getInt(keys::Levels);
+    const NextScene next = LevelSceneMap.next(c);
+    if (const SceneLoad* load = std::get_if<SceneLoad>(&next)) {
+        prefs.setInt(keys::CurrentLevel, load->currentLevel);
+        prefs.setInt(keys::Levels, c + 1);
+        world().loadScene(load->scene);
+        return;
+    }
+    prefs.setInt(keys::FromMenu, 1);
+    world().loadScene(scenes::Menu);
+}
+
+void CubeLevelManager::OnRestartClick(Handle<Image> RetryBtn) {
+    click();
+    setAlpha(RetryBtn, 1.0f);
+    PreferenceStore& prefs = world().prefs();
+    const std::optional<SceneLoad> load = LevelSceneMap.restart(prefs.getInt(keys::Levels));
+    if (!load) return;
+    prefs.setInt(keys::CurrentLevel, load->currentLevel);
+    world().loadScene(load->scene);
+}
+
+void CubeLevelManager::OnBackClick(Handle<Image> HomeBtn) {
+    click();
+    setAlpha(HomeBtn, 1.0f);
+    playState(GameOver, clips::kFadeOut);
+    startRoutine(BackMenu());
+}
+
+Routine CubeLevelManager::BackMenu() {
+    co_await wait(1.0f);
+    leaveFor(scenes::Menu);
+}
+
+void CubeLevelManager::leaveFor(std::string_view scene) {
+    world().prefs().setInt(keys::FromMenu, 1);
+    world().loadScene(scene);
+}
+
+// ---- social buttons ----
+
+void CubeLevelManager::OnRateUsClick() {
+    click();
+    openStoreLink(world().device());
+}
+
+void CubeLevelManager::OnTwitterClick() {
+    click();
+    openTweet(world().device());
+}
+
+void CubeLevelManager::OnShareClick() {
+    click();
+    startShareIntent(world().device());
+}
+
+void CubeLevelManager::OnFBClick() {
+    click();
+}
+
+// ---- helpers ----
+
+bool CubeLevelManager::characterWalking() const {
+    const AutoPlayerMovement* character = pm.get();
+    return character && characterWalks(*character);
+}
+
+bool CubeLevelManager::characterArrived() const {
+    const AutoPlayerMovement* character = pm.get();
+    return character && mv::characterArrived(*character);
+}
+
+void CubeLevelManager::switchCharacterOn() {
+    if (AutoPlayerMovement* character = pm.get()) switchOn(*character);
+}
+
+void CubeLevelManager::click() {
+    if (world().prefs().getInt(keys::IsSound) > 0) return;
+    if (AudioSource* source = arc.get()) source->playOneShot(ButtonClick);
+}
+
+int CubeLevelManager::levels() const {
+    return world().prefs().getInt(keys::Levels);
+}
+
+int CubeLevelManager::modeNumber() const {
+    const PreferenceStore& prefs = world().prefs();
+    if (prefs.getInt(keys::TimeAttack) > 0) return 1;
+    if (prefs.getInt(keys::isColorMode) > 0) return 2;
+    return 3;
+}
+
+}  // namespace mv
