@@ -5,12 +5,18 @@
 #include <thread>
 
 #include "app/exit_codes.h"
+#include "platform/audio_recorder.h"
+#include "platform/clip_synth.h"
+#include "platform/desktop_device.h"
 #include "platform/gl_renderer.h"
 #include "platform/gl_window.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
 #include "platform/memory_preference_store.h"
 #include "platform/physics_world.h"
+#include "platform/recording_device.h"
+#include "platform/sdl_audio_engine.h"
+#include "platform/service_logs.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/ui_system.h"
 #include "platform/window_events.h"
@@ -43,8 +49,17 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::ostream& err) {
     services.prefs = openStore(options, err);
     services.physics = makePhysicsEngine();
     services.ui = makeUserInterface();
+    // A screenshot plays no sound and opens nothing: it only draws.
+    if (options.screenshotPath) {
+        services.audio = std::make_unique<AudioRecorder>(synthesizeClips());
+        services.device = std::make_unique<RecordingDevice>();
+    } else {
+        services.audio = openSdlAudio(synthesizeClips());
+        services.device = std::make_unique<DesktopDevice>();
+    }
     auto world = std::make_unique<World>(std::move(services), options.seed);
     world->log().setSink([&err](std::string_view line) { err << "morravel: " << line << '\n'; });
+    connectServiceLogs(*world);
     registerScenes(world->scenes());
     return world;
 }
@@ -92,7 +107,7 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
     Clock::time_point last = Clock::now();
     for (;;) {
         const EventsRead read = events.poll();
-        if (read.quit) return kExitOk;
+        if (read.quit || world.device().quitRequested()) return kExitOk;
         if (read.resized) world.setScreen(window.drawableSize());
         const Clock::time_point now = Clock::now();
         world.runFrame(std::chrono::duration<double>(now - last).count());
