@@ -6,15 +6,10 @@
 
 namespace mv {
 
-// The renderer has a pixel buffer called Image of its own: this namespace keeps the two apart where both
-// are seen (and at link time), while game code still names this one Image.
-inline namespace ui {
-
 class Image : public Graphic {
 public:
     TextureSource sprite;  // none draws the plain colour; checker and disc are generated; file reads a PNG
     Vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the part of the sprite shown
 };
 
-}  // namespace ui
 }  // namespace mv

@@ -303,9 +303,9 @@ const RenderStats& GlRenderer::lastStats() const {
     return state_->stats;
 }
 
-Image GlRenderer::readPixels() const {
+PixelImage GlRenderer::readPixels() const {
     const ScreenSize s = state_->size;
-    Image image(s.width, s.height);
+    PixelImage image(s.width, s.height);
     if (image.empty()) return image;
     std::vector<std::uint8_t> bottomUp(image.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -40,7 +40,7 @@ public:
     const RenderStats& lastStats() const;
 
     // The framebuffer as last drawn, rows from the top.
-    Image readPixels() const;
+    PixelImage readPixels() const;
     // Waits until the GPU has finished drawing (for timing).
     void finish() const;
 

@@ -7,7 +7,7 @@
 
 namespace mv {
 
-GlTexture uploadTexture(const Image& image, TextureFilter filter, bool repeat) {
+GlTexture uploadTexture(const PixelImage& image, TextureFilter filter, bool repeat) {
     GlTexture texture = makeGlTexture();
     const size_t row = static_cast<size_t>(image.width) * 4;
     std::vector<std::uint8_t> flipped(image.rgba.size());

@@ -15,7 +15,7 @@ class Log;
 enum class TextureFilter { smooth, crisp };
 
 // Uploads with row 0 of the image at the top (v = 1), so quads show pictures upright.
-GlTexture uploadTexture(const Image& image, TextureFilter filter, bool repeat);
+GlTexture uploadTexture(const PixelImage& image, TextureFilter filter, bool repeat);
 
 class GlTextures {
 public:

@@ -10,7 +10,7 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-void put(Image& image, int x, int y, Vec4 c) {
+void put(PixelImage& image, int x, int y, Vec4 c) {
     std::uint8_t* p = image.at(x, y);
     for (int i = 0; i < 4; ++i) p[i] = toByte(c[i]);
 }
@@ -20,11 +20,11 @@ constexpr int kDiscPixels = 64;
 
 }  // namespace
 
-Image generateImage(const TextureSource& source) {
+PixelImage generateImage(const TextureSource& source) {
     switch (source.kind) {
         case TextureSource::Kind::checker: {
             const int cells = std::clamp(source.cells, 1, 256);
-            Image image(cells * kCheckerCellPixels, cells * kCheckerCellPixels);
+            PixelImage image(cells * kCheckerCellPixels, cells * kCheckerCellPixels);
             for (int y = 0; y < image.height; ++y)
                 for (int x = 0; x < image.width; ++x)
                     put(image, x, y,
@@ -33,7 +33,7 @@ Image generateImage(const TextureSource& source) {
             return image;
         }
         case TextureSource::Kind::disc: {
-            Image image(kDiscPixels, kDiscPixels);
+            PixelImage image(kDiscPixels, kDiscPixels);
             const float r = kDiscPixels * 0.5f;
             for (int y = 0; y < image.height; ++y)
                 for (int x = 0; x < image.width; ++x) {
@@ -48,7 +48,7 @@ Image generateImage(const TextureSource& source) {
         case TextureSource::Kind::file:
             break;
     }
-    Image white(1, 1);
+    PixelImage white(1, 1);
     put(white, 0, 0, Vec4(1.0f));
     return white;
 }

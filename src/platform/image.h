@@ -8,13 +8,14 @@
 
 namespace mv {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4, row 0 at the top
 
-    Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
+    PixelImage() = default;
+    PixelImage(int w, int h)
+        : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
 
     bool empty() const { return width <= 0 || height <= 0; }
     std::uint8_t* at(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
@@ -24,6 +25,6 @@ struct Image {
 };
 
 // The pixels of a generated source (checker, disc); a single white texel for any other kind.
-Image generateImage(const TextureSource& source);
+PixelImage generateImage(const TextureSource& source);
 
 }  // namespace mv

@@ -19,7 +19,7 @@ LoadedImage loadImageFile(const std::filesystem::path& path) {
     return loaded;
 }
 
-std::string savePng(const Image& image, const std::filesystem::path& path) {
+std::string savePng(const PixelImage& image, const std::filesystem::path& path) {
     if (image.empty()) return "nothing to write to " + path.string();
     // SDL only reads the pixels; the cast does not let it write them.
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),

@@ -9,12 +9,12 @@
 namespace mv {
 
 struct LoadedImage {
-    Image image;
+    PixelImage image;
     std::string error;  // empty when the file was read
 };
 
 LoadedImage loadImageFile(const std::filesystem::path& path);
 // Returns an error message, or empty when the file was written.
-std::string savePng(const Image& image, const std::filesystem::path& path);
+std::string savePng(const PixelImage& image, const std::filesystem::path& path);
 
 }  // namespace mv

@@ -4,10 +4,10 @@
 
 namespace mv {
 
-Image imageFromSurface(SDL_Surface& surface) {
+PixelImage imageFromSurface(SDL_Surface& surface) {
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return {};
-    Image image(rgba->w, rgba->h);
+    PixelImage image(rgba->w, rgba->h);
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,

@@ -15,6 +15,6 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The surface's pixels as RGBA; an empty image when SDL cannot convert them.
-Image imageFromSurface(SDL_Surface& surface);
+PixelImage imageFromSurface(SDL_Surface& surface);
 
 }  // namespace mv

@@ -65,10 +65,10 @@ TextImage TextRasterizer::render(std::string_view text, int fontSize, TextAlignm
     out.lineHeight = TTF_FontLineSkip(font);
 
     const std::vector<std::string_view> lines = splitLines(text);
-    std::vector<Image> drawn;
+    std::vector<PixelImage> drawn;
     int width = 1;
     for (std::string_view line : lines) {
-        Image lineImage;
+        PixelImage lineImage;
         if (!line.empty()) {
             const std::string copy(line);
             const SurfacePtr surface(
@@ -84,12 +84,12 @@ TextImage TextRasterizer::render(std::string_view text, int fontSize, TextAlignm
     };
     const int height = std::max(1, lineTop(lines.size() - 1) + out.lineHeight);
 
-    out.image = Image(width, height);
+    out.image = PixelImage(width, height);
     // White everywhere, so filtering at glyph edges blends towards white and not a dark fringe.
     for (size_t i = 0; i < out.image.rgba.size(); i += 4)
         out.image.rgba[i] = out.image.rgba[i + 1] = out.image.rgba[i + 2] = 255;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        const Image& line = drawn[i];
+        const PixelImage& line = drawn[i];
         const int left = static_cast<int>(
             std::lround(alignedStart(alignment, static_cast<float>(line.width), static_cast<float>(width))));
         for (int y = 0; y < line.height; ++y) {

@@ -12,7 +12,7 @@
 namespace mv {
 
 struct TextImage {
-    Image image;         // empty when nothing could be drawn
+    PixelImage image;    // empty when nothing could be drawn
     int lineHeight = 0;  // pixels from one line's top to the next at spacing 1
 };
 

@@ -78,7 +78,7 @@ inline Rgb rgbOf(Vec4 c) {
 // A rendered frame, read with the screen's origin at the bottom left.
 class Frame {
 public:
-    explicit Frame(Image image) : image_(std::move(image)) {}
+    explicit Frame(PixelImage image) : image_(std::move(image)) {}
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     Rgb at(int x, int y) const {
@@ -86,10 +86,10 @@ public:
         return {p[0], p[1], p[2]};
     }
     Rgb at(Vec2 screen) const { return at(static_cast<int>(screen.x), static_cast<int>(screen.y)); }
-    const Image& image() const { return image_; }
+    const PixelImage& image() const { return image_; }
 
 private:
-    Image image_;
+    PixelImage image_;
 };
 
 inline bool near(Rgb a, Rgb b, int tolerance) {

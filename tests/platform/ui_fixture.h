@@ -39,10 +39,9 @@ inline RectTransform& addRect(World& world, Object& parent, std::string name, Ve
     return r;
 }
 
-inline ui::Image& addImage(World& world, Object& parent, std::string name, Vec2 size, Vec2 position = {},
-                           Vec4 color = Vec4(1.0f)) {
-    ui::Image& image =
-        addRect(world, parent, std::move(name), size, position).object().addComponent<ui::Image>();
+inline Image& addImage(World& world, Object& parent, std::string name, Vec2 size, Vec2 position = {},
+                       Vec4 color = Vec4(1.0f)) {
+    Image& image = addRect(world, parent, std::move(name), size, position).object().addComponent<Image>();
     image.color = color;
     return image;
 }
@@ -50,7 +49,7 @@ inline ui::Image& addImage(World& world, Object& parent, std::string name, Vec2 
 // A button with an image, counting its clicks.
 struct CountedButton {
     Button* button = nullptr;
-    ui::Image* image = nullptr;
+    Image* image = nullptr;
     std::shared_ptr<int> clicks = std::make_shared<int>(0);
 };
 

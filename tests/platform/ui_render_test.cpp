@@ -1,7 +1,6 @@
 // A canvas drawn offscreen by the renderer: the UI reaches the screen at the rects it lays out.
 #include <gtest/gtest.h>
 
-// The renderer's fixture first: it names the pixel Image before the UI one is seen.
 #include "render_fixture.h"
 
 #include "core/screen_overlay.h"
