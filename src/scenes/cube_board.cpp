@@ -77,20 +77,21 @@ BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
     parts.body = body.transform().handle();
 
     const std::span<const CubeGroup> groups = options.groups.empty() ? singlePlayerGroups(n) : options.groups;
-    const auto placeCube = [&](int x, int y, int z, std::string_view tag) {
+    const auto placeCube = [&](int x, int y, int z, std::string_view tag, bool seen) {
         Object& cube = world.createObject(
             "Cube " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z),
             &body.transform());
         cube.setTag(std::string(tag));
         cube.transform().setLocalPosition(lattice(x, y, z));
         addBox(cube, Vec3(kCubeCollider), Vec3(0.0f), false);
-        addMesh(cube, MeshKind::box, cubeMaterial);
+        // Hidden cubes are never drawn.
+        if (seen) addMesh(cube, MeshKind::box, cubeMaterial);
         parts.cubes.push_back(cube.handle());
     };
-    for (const SurfaceCube& c : surfaceCubes(n, groups)) placeCube(c.x, c.y, c.z, c.tag);
+    for (const SurfaceCube& c : surfaceCubes(n, groups)) placeCube(c.x, c.y, c.z, c.tag, true);
     for (int x = 1; x < n - 1; ++x)
         for (int y = 1; y < n - 1; ++y)
-            for (int z = 1; z < n - 1; ++z) placeCube(x, y, z, tags::Cube);
+            for (int z = 1; z < n - 1; ++z) placeCube(x, y, z, tags::Cube, false);
 
     const float extent = static_cast<float>(n) - kPlaneInset;
     for (int p = 0; p < 3 * n; ++p) {
