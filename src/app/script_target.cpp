@@ -2,6 +2,7 @@
 
 #include "core/camera.h"
 #include "core/physics.h"
+#include "core/rect_transform.h"
 
 namespace mv {
 
@@ -23,6 +24,8 @@ Object* findScriptObject(const World& world, std::string_view reference) {
 }
 
 std::optional<Vec2> screenPointOf(const World& world, const Object& object) {
+    // A UI element is where its canvas lays it out, whatever the cameras see.
+    if (const auto* rect = object.getComponent<RectTransform>()) return rect->screenRect().center();
     const Vec3 position = object.transform().position();
     std::optional<Vec2> seen;
     for (const Camera* camera : world.cameras()) {

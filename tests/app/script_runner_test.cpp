@@ -8,6 +8,9 @@
 #include "core/button.h"
 #include "core/camera.h"
 #include "core/physics.h"
+#include "core/rect_transform.h"
+#include "core/ui_canvas.h"
+#include "core/ui_image.h"
 #include "platform/headless.h"
 
 namespace mv {
@@ -205,6 +208,21 @@ TEST_F(ScriptRunnerTest, TapLandsWhereTheCameraThatShowsTheObjectSeesIt) {
         EXPECT_EQ(up.position, down.position);
         EXPECT_LT(missBy(cameraNamed(c.camera), down.position, c.position), 1e-3f);
     }
+}
+
+TEST_F(ScriptRunnerTest, TapOnAUiElementPressesItsButton) {
+    world->scenes().add("Menu", [](World& w) {
+        Canvas& canvas = w.createObject("Canvas").addComponent<Canvas>();
+        canvas.referenceResolution = {720, 1280};
+        Object& o = w.createObject("Start", &canvas.transform());
+        RectTransform& r = o.addComponent<RectTransform>();
+        r.sizeDelta = {200, 80};
+        r.anchoredPosition = {150, -300};
+        o.addComponent<Image>();
+        o.addComponent<Button>().onClick = [&w] { w.prefs().setInt("Started", 1); };
+    });
+    const ScriptResult r = run("load Menu\nframes 1\ntap Start\nexpect Started 1\n");
+    EXPECT_TRUE(r.ok) << r.message;
 }
 
 TEST_F(ScriptRunnerTest, DragMovesInEvenStepsAndEndsExactlyOnTheTarget) {
