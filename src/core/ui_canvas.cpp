@@ -4,6 +4,13 @@
 
 namespace mv {
 
+void Canvas::attached() {
+    world().registerCanvas(*this);
+}
+void Canvas::detached() {
+    world().unregisterCanvas(*this);
+}
+
 namespace {
 Vec2 screenOf(const World& world) {
     const ScreenSize s = world.screen();

@@ -16,6 +16,10 @@ public:
 
     float scaleFactor() const;
     UiPlacement rootPlacement() const;
+
+protected:
+    void attached() override;
+    void detached() override;
 };
 
 // The outermost canvas above (or on) the object; a canvas inside another lays out as a plain element.

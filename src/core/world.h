@@ -33,6 +33,8 @@ namespace mv {
 // Builds an object (and its children) for World::instantiate.
 using Prefab = std::function<Object&(World&)>;
 
+class Canvas;
+
 struct ScreenSize {
     int width = 720;
     int height = 1280;
@@ -132,6 +134,11 @@ public:
     RoutineScheduler& routines() { return routines_; }
     void registerCamera(Camera& c);
     void unregisterCamera(Camera& c);
+    // Canvases join here when attached, so the UI finds them without searching every object each frame.
+    void registerCanvas(Canvas& c) { canvases_.push_back(&c); }
+    void unregisterCanvas(Canvas& c) { std::erase(canvases_, &c); }
+    // Every live canvas, active or not, in the order they were attached.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
     void componentAttached(Component& c);
     void activationChanged(Object& o, bool nowActive);
     void componentEnabledChanged(Component& c);
@@ -171,11 +178,12 @@ private:
     RoutineScheduler routines_{clocks_};
     ScreenSize screen_;
 
-    std::vector<std::unique_ptr<Object>> objects_;  // creation order; null where destroyed
+    std::vector<std::unique_ptr<Object>> objects_;    // creation order; null where destroyed
     std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed this frame; freed at its end
     std::vector<Handle<Component>> startQueue_;
     std::vector<PendingDestroy> destroys_;
     std::vector<Camera*> cameras_;
+    std::vector<Canvas*> canvases_;
     std::optional<LoadRequest> load_;
     std::string sceneName_;
     std::uint64_t nextSerial_ = 1;

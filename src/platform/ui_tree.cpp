@@ -48,7 +48,7 @@ void walk(const Object& o, Walk here, std::vector<UiElement>& out) {
 
 std::vector<UiElement> collectUi(const World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : world.findComponents<Canvas>())
+    for (Canvas* c : world.canvases())
         if (c->isActiveAndEnabled() && rootCanvasOf(c->object()) == c) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
