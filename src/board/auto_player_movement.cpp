@@ -1,27 +1,258 @@
 #include "board/auto_player_movement.h"
 
+#include <algorithm>
+#include <string>
+
+#include "board/leaderboard_report.h"
+#include "board/result_keys.h"
+#include "core/animation_states.h"
+#include "core/animator.h"
+#include "core/audio_source.h"
+#include "core/clip_library.h"
+#include "core/family_key.h"
+#include "core/keys.h"
+#include "core/material.h"
+#include "core/object.h"
+#include "core/ui_text.h"
+
 namespace mv {
+namespace {
+
+constexpr std::string_view kBlitzPopupText =
+    "Convert tile color ? \n Penalty - 3 extra seconds will be added";
+constexpr std::string_view kGeniusTime = "Genius Time";
+constexpr std::string_view kYourTime = "Your Time";
+constexpr std::string_view kPlayer1 = "Player 1";
+constexpr std::string_view kPlayer2 = "Player 2";
+constexpr int kRounds = 3;
+
+void setText(const Handle<Text>& label, std::string_view text) {
+    if (Text* t = label.get()) t->text = std::string(text);
+}
+
+Animator* animatorOf(Object* o) {
+    return o ? o->getComponent<Animator>() : nullptr;
+}
+
+Object* firstChild(Object* o) {
+    return o && o->transform().childCount() > 0 ? &o->transform().child(0).object() : nullptr;
+}
+
+void raise(PreferenceStore& prefs, std::string_view key) {
+    if (prefs.getInt(key) < 1) prefs.setInt(key, 1);
+}
+
+}  // namespace
+
+// ---- enabling ----
+
+void AutoPlayerMovement::Enabling() {
+    const PreferenceStore& prefs = world().prefs();
+    if (prefs.getInt(keys::isHotseat) > 0) colourCups();
+    recordCounter = prefs.getInt(keys::RecordCounter);
+    timeCounter = prefs.getInt(keys::TimeCounter);
+    levelsCompleted = prefs.getInt(keys::LevelsCompleted);
+    if (prefs.getInt(keys::TimeAttack) >= 1) {
+        if (Object* message = firstChild(firstChild(ObstaclePopup.get())))
+            if (Text* text = message->getComponent<Text>()) text->text = std::string(kBlitzPopupText);
+        setText(geniusText1, kGeniusTime);
+        setText(geniusText2, kGeniusTime);
+        setText(yourText1, kYourTime);
+        setText(yourText2, kYourTime);
+    }
+}
+
+void AutoPlayerMovement::colourCups() {
+    const PreferenceStore& prefs = world().prefs();
+    for (int r = 1; r <= kRounds && r <= static_cast<int>(Cup.size()); ++r)
+        if (prefs.getInt(familyKey(families::Player1Win, r)) > 0)
+            if (Image* cup = Cup[static_cast<size_t>(r - 1)].get()) cup->color = Vec4(1.0f);
+}
+
+// ---- the goal ----
+
+void AutoPlayerMovement::goalArrived() {
+    if (world().prefs().getInt(keys::isHotseat) <= 0) {
+        writeResults();
+        startRoutine(Updatescore());
+    } else {
+        roundEnd();
+    }
+}
+
+void AutoPlayerMovement::writeResults() {
+    PreferenceStore& prefs = world().prefs();
+    const int L = prefs.getInt(keys::Levels);
+    const std::optional<LevelRecord> table = records ? records->level(L) : std::nullopt;
+    if (!table) return;
+    Outcome o;
+    o.mode = puzzleMode(prefs.getInt(keys::TimeAttack), prefs.getInt(keys::isColorMode));
+    const ModeKeys& k = modeKeys(o.mode);
+    // A stored 0 reads as "no record", so a Blitz run under one second is kept as 1 s.
+    o.value = o.mode == PuzzleMode::Blitz ? std::max(1, prefs.getInt(keys::Time)) : prefs.getInt(keys::Moves);
+    o.builtIn = o.mode == PuzzleMode::Genius      ? table->Record
+                : o.mode == PuzzleMode::Chromatic ? table->ColorRecord
+                                                  : table->TimeRecord;
+
+    // Unlock chain.
+    if (const int bare = prefs.getInt(k.unlocked); bare <= 33)
+        prefs.setInt(k.unlocked, unlockAfterWin(bare, L));
+    if (opensNextMode(prefs.getInt(k.unlocked))) prefs.setInt(k.nextMode, 1);
+    // Best result, completion and the next level's flag.
+    const std::string best = familyKey(k.bestMoves, L);
+    prefs.setInt(best, bestAfter(prefs.getInt(best), o.value));
+    prefs.setInt(familyKey(k.completedLevel, L), 1);
+    prefs.setInt(familyKey(k.unlockedLevel, L + 1), 1);
+
+    // Records and score.
+    const std::string record = familyKey(k.record, L);
+    o.stored = prefs.getInt(record);
+    o.result = resultCase(o.stored, o.value, o.builtIn);
+    const std::string score = familyKey(k.score, L);
+    if (const int n = prefs.getInt(score); scoreAfter(o.result, n) != n)
+        prefs.setInt(score, scoreAfter(o.result, n));
+    if (o.result == ResultCase::builtInBeaten) {
+        prefs.setInt(familyKey(k.oldRecord, L), o.builtIn);
+        prefs.setInt(familyKey(k.brokeRecord, L), o.value);
+        prefs.setInt(record, o.value);
+        switch (o.mode) {
+            case PuzzleMode::Genius:
+                prefs.setInt(keys::RecordCounter, ++recordCounter);
+                break;
+            case PuzzleMode::Chromatic:
+                prefs.setInt(keys::ColorCounter, prefs.getInt(keys::ColorCounter) + 1);
+                break;
+            case PuzzleMode::Blitz:
+                prefs.setInt(keys::TimeCounter, ++timeCounter);
+                break;
+        }
+    } else if (o.result == ResultCase::ownBeaten) {
+        prefs.setInt(familyKey(k.oldRecord, L), o.stored);
+        prefs.setInt(familyKey(k.brokeRecord, L), o.value);
+        prefs.setInt(familyKey(k.brokeOwnRecord, L), 1);
+        prefs.setInt(record, o.value);
+    }
+
+    // Achievements are Genius only.
+    if (o.mode == PuzzleMode::Genius) {
+        if (o.result == ResultCase::builtInBeaten)
+            if (const auto ach = recordCountAchievement(recordCounter)) raise(prefs, *ach);
+        if (o.result == ResultCase::ownBeaten) raise(prefs, keys::Ach5);
+        UnlockAchievement(L);
+    }
+    outcome_ = o;
+}
+
+void AutoPlayerMovement::UnlockAchievement(int level) {
+    PreferenceStore& prefs = world().prefs();
+    if (const auto ach = levelAchievement(level))
+        if (prefs.getInt(*ach) <= 0) prefs.setInt(*ach, 1);
+    if (prefs.getInt(keys::ResetUsed) <= 0 && prefs.getInt(keys::Ach6) <= 0) prefs.setInt(keys::Ach6, 1);
+    levelsCompleted = prefs.getInt(keys::GemUsed) <= 0 ? levelsCompleted + 1 : 0;
+    prefs.setInt(keys::LevelsCompleted, levelsCompleted);
+    if (const auto ach = streakAchievement(levelsCompleted)) raise(prefs, *ach);
+}
 
 Routine AutoPlayerMovement::Updatescore() {
     co_await wait(2.0f);
+    if (outcome_) showResults(*outcome_);
 }
-void AutoPlayerMovement::UnlockAchievement(int) {}
+
+void AutoPlayerMovement::showResults(const Outcome& o) {
+    const std::string_view unit = modeKeys(o.mode).resultUnit;
+    const auto shown = [unit](int v) { return std::to_string(v) + std::string(unit); };
+    setText(YourRecord, shown(o.value));
+    switch (o.result) {
+        case ResultCase::builtInBeaten:
+            setText(recordText, shown(o.value));
+            setText(worldRecordText, shown(o.builtIn));
+            break;
+        case ResultCase::completed:
+            setText(WorldRecord, shown(o.builtIn));
+            if (o.mode != PuzzleMode::Genius) setText(worldRecordText, shown(o.builtIn));
+            break;
+        case ResultCase::ownBeaten:
+            setText(WorldRecord, shown(o.stored));
+            setText(recordText, shown(o.value));
+            setText(worldRecordText, shown(o.stored));
+            break;
+        case ResultCase::completedAgain:
+            setText(WorldRecord, shown(o.stored));
+            setText(worldRecordText, shown(o.stored));
+            break;
+    }
+
+    const bool record = showsRecordPanel(o.result);
+    if (soundOn())
+        if (AudioSource* voice = arc.get()) voice->playOneShot(record ? clapSound : MagicSound);
+    if (AudioSource* music = GameMusic.get()) music->mute = true;
+    Object* panel = (record ? RecordPopup : GameOver).get();
+    if (panel) panel->setActive(true);
+    if (Animator* fade = animatorOf(record ? firstChild(firstChild(panel)) : panel))
+        fade->Play(std::string(clips::kFadeIn));
+    if (Material* look = PlayerMat.get()) look->color.a = 0.0f;
+}
+
+// ---- two players ----
+
+void AutoPlayerMovement::roundEnd() {
+    if (Behaviour* orbit = splitScreenOrbit()) orbit->setEnabled(false);
+    if (CharacterWalker* other = ap.get()) {
+        other->setEnabled(false);
+        if (AudioSource* steps = other->object().getComponent<AudioSource>()) steps->setEnabled(false);
+    }
+    PreferenceStore& prefs = world().prefs();
+    const int f = prefs.getInt(keys::PlayedFrames) + 1;
+    prefs.setInt(keys::PlayedFrames, f);
+    prefs.setInt(familyKey(families::Player1Win, f), 1);
+    colourCups();
+    if (f < kRounds) {
+        if (Object* notice = FrameComplete.get()) notice->setActive(true);
+        startRoutine(ReloadLevel());
+        return;
+    }
+    int w1 = 0;
+    int w2 = 0;
+    for (int r = 1; r <= kRounds; ++r) {
+        if (prefs.getInt(familyKey(families::Player1Win, r)) > 0) ++w1;
+        if (prefs.getInt(familyKey(families::Player2Win, r)) > 0) ++w2;
+    }
+    setText(WinText, w1 > w2 ? kPlayer1 : kPlayer2);
+    if (Object* panel = GameOver.get()) panel->setActive(true);
+}
+
+Routine AutoPlayerMovement::ReloadLevel() {
+    co_await wait(2.0f);
+    if (Animator* notice = animatorOf(FrameComplete.get())) notice->Play(std::string(states::P2AnimRev));
+    world().reloadScene();
+}
+
+// ---- leaderboard ----
+
 Routine AutoPlayerMovement::UpdateScore() {
-    co_return;
+    const PreferenceStore& prefs = world().prefs();
+    return report(scoreReportUrl(leaderboardHost, prefs.getString(keys::ID), reportedScore(prefs)));
 }
+
 Routine AutoPlayerMovement::UpdateLevel() {
-    co_return;
+    const PreferenceStore& prefs = world().prefs();
+    return report(levelReportUrl(leaderboardHost, prefs.getString(keys::ID), reportedLevels(prefs)));
 }
-void AutoPlayerMovement::Enabling() {}
-bool AutoPlayerMovement::takesTaps() const {
-    return true;
-}
-bool AutoPlayerMovement::goalCounts() const {
-    return true;
-}
-void AutoPlayerMovement::goalArrived() {}
-bool AutoPlayerMovement::timeIsUp() const {
-    return false;
+
+Routine AutoPlayerMovement::report(std::string url) {
+    // No host set: the report stays in the game.
+    if (url.empty()) co_return;
+    world().log().print("url " + url);
+    const HttpRequest request = world().device().httpGet(url);
+    while (!request.done()) co_await next_frame();
+    PreferenceStore& prefs = world().prefs();
+    if (request.result().ok()) {
+        world().log().print("post succesful");
+        prefs.setInt(keys::Registered, 1);
+    } else {
+        world().log().print("post error");
+        prefs.setInt(keys::Registered, 0);
+    }
 }
 
 }  // namespace mv

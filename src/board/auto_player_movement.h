@@ -3,10 +3,12 @@
 // two players, the round end of the race.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/character_walker.h"
+#include "board/level_result.h"
 #include "core/http.h"
 #include "core/ui_image.h"
 #include "core/world_record_table.h"
@@ -35,7 +37,8 @@ public:
     // Where the leaderboard reports go, as "https://host/"; empty sends nothing.
     std::string leaderboardHost;
 
-    // Results of a won level; started by the arrival on the goal.
+    // The panel of a won level, 2 s after the arrival; the keys are written at the arrival itself, so
+    // leaving the level within those 2 s keeps the win.
     Routine Updatescore();
     void UnlockAchievement(int level);
 
@@ -45,12 +48,9 @@ public:
 
 protected:
     void Enabling() override;
-    bool takesTaps() const override;
-    bool goalCounts() const override;
     void goalArrived() override;
-
-    // The run of this level has used up its Blitz time.
-    bool timeIsUp() const;
+    // The race's orbit camera on the main camera, stopped at a round end; the single-player scenes have none.
+    virtual Behaviour* splitScreenOrbit() const { return nullptr; }
 
     // The single-player columns; `Record`, `ColorRecord`, `TimeRecord` of the design.
     const WorldRecordTable* records = &WorldRecordTable::singlePlayer();
@@ -59,18 +59,23 @@ protected:
     int levelsCompleted = 0;
 
 private:
+    // What the panel shows once the results are in.
+    struct Outcome {
+        PuzzleMode mode = PuzzleMode::Genius;
+        ResultCase result = ResultCase::completed;
+        int value = 0;
+        int builtIn = 0;
+        int stored = 0;
+    };
+
     void writeResults();
+    void showResults(const Outcome& outcome);
     void roundEnd();
     void colourCups();
     Routine ReloadLevel();
     Routine report(std::string url);
 
-    // What the panel shows once the results are in.
-    struct Shown {
-        bool recordPanel = false;
-        bool valid = false;
-    };
-    Shown shown_;
+    std::optional<Outcome> outcome_;
 };
 
 }  // namespace mv

@@ -21,10 +21,10 @@ namespace mv {
 
 class Animator;
 class AudioSource;
+class CubeLevelManager;
 class Material;
 class MenuInputs;
 class Object;
-class SwipeDecoder;
 class Text;
 
 class CharacterWalker : public Behaviour {
@@ -46,12 +46,12 @@ public:
     AudioClip ButtonClick;    // a step starts
     AudioClip popUpSound;     // a popup opens; the goal is reached
     bool hasReached = false;  // the character stands on the goal: the level is over
-    // The level managers of the four cube scenes; the one of the loaded scene is set. Only the turn lock
-    // `canMove` is read.
-    Handle<SwipeDecoder> lmgr1;
-    Handle<SwipeDecoder> lmgr2;
-    Handle<SwipeDecoder> lmgr3;
-    Handle<SwipeDecoder> lmgr4;
+    // The level managers of the four cube scenes; the one of the loaded scene is set. Its turn lock
+    // `canMove`, its Blitz time-out and its popup answers are read.
+    Handle<CubeLevelManager> lmgr1;
+    Handle<CubeLevelManager> lmgr2;
+    Handle<CubeLevelManager> lmgr3;
+    Handle<CubeLevelManager> lmgr4;
     Vec3 Offset{0.0f, 0.1f, 0.0f};        // lift of the tap mark above the tile on the larger cubes
     Prefab LastPosParticle;               // the burst made at each step that starts
     Handle<Object> SpawnParticle;         // where the burst appears, and its parent
@@ -76,14 +76,12 @@ protected:
     // ---- hooks for the variants ----
     // Step (1) beyond the walk's own set-up.
     virtual void Enabling() {}
-    // The manager whose turn lock gates steps and popups; none drops them.
-    virtual SwipeDecoder* levelManager() const;
-    // Extra gate on taps (a level already lost takes none).
-    virtual bool takesTaps() const { return true; }
+    // The manager whose turn lock gates steps and popups, by "Levels"; none drops them.
+    virtual CubeLevelManager* levelManager() const;
+    // The level is lost (the Blitz time ran out): no taps, no step starts, and the goal wins nothing.
+    virtual bool levelLost() const;
     // Runs in the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
     virtual void goalArrived() {}
-    // Whether the arrival on the goal ends the level; a lost level keeps the character where it is.
-    virtual bool goalCounts() const { return true; }
     // Click and effect sounds of this scene play only while this holds.
     virtual bool soundOn() const;
 
@@ -124,8 +122,10 @@ private:
 
     // A step asked for and not yet started or dropped: taps then would count a second move for one walk.
     bool stepPending_ = false;
-    // Popups opened so far; the delayed pause belongs to the latest one while it stays unanswered.
+    // The delayed pause belongs to the latest tile-conversion popup while it stays unanswered: an answer
+    // followed by another dialog within the second must not pause a game nothing would resume.
     int popupsOpened_ = 0;
+    int answersAtOpen_ = 0;
     bool popupUnanswered_ = false;
 };
 

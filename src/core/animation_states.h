@@ -9,4 +9,10 @@ namespace mv::states {
 inline constexpr std::string_view IncorrectSwipeAnim = "IncorrectSwipeAnim";
 inline constexpr std::string_view IncorrectSwipeAnimRev = "IncorrectSwipeAnimRev";
 
+// The character's figure.
+inline constexpr std::string_view walk = "walk";
+inline constexpr std::string_view idle = "idle";
+// A race round's notice leaves before the next round loads.
+inline constexpr std::string_view P2AnimRev = "P2AnimRev";
+
 }  // namespace mv::states

@@ -1,0 +1,34 @@
+#include "board/result_keys.h"
+
+namespace mv {
+namespace {
+
+const ModeKeys kGenius{keys::UnlockedLevel,      keys::isChromaticUnlocked, families::UnlockedLevel,
+                       families::CompletedLevel, families::BestMoves,       families::Record,
+                       families::OldRecord,      families::BrokeRecord,     families::BrokeOwnRecord,
+                       families::PScoreGenius,   keys::RecordCounter,       ""};
+const ModeKeys kChromatic{
+    keys::ColorUnlockedLevel,      keys::isBlitzUnlocked,      families::ColorUnlockedLevel,
+    families::ColorCompletedLevel, families::ColorBestMoves,   families::ColorRecord,
+    families::OldColorRecord,      families::BrokeColorRecord, families::BrokeOwnColorRecord,
+    families::PScoreChromatic,     keys::ColorCounter,         ""};
+const ModeKeys kBlitz{keys::TimeUnlockedLevel,      keys::isHotseatUnlocked,   families::TimeUnlockedLevel,
+                      families::TimeCompletedLevel, families::TimeBestMoves,   families::TimeRecord,
+                      families::OldTimeRecord,      families::BrokeTimeRecord, families::BrokeOwnTimeRecord,
+                      families::PScoreBlitz,        keys::TimeCounter,         " s"};
+
+}  // namespace
+
+const ModeKeys& modeKeys(PuzzleMode mode) {
+    switch (mode) {
+        case PuzzleMode::Chromatic:
+            return kChromatic;
+        case PuzzleMode::Blitz:
+            return kBlitz;
+        case PuzzleMode::Genius:
+            break;
+    }
+    return kGenius;
+}
+
+}  // namespace mv

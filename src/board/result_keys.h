@@ -1,0 +1,28 @@
+// The result keys of each puzzle mode: most put "Color" or "Time" into the Genius key's name.
+#pragma once
+
+#include <string_view>
+
+#include "board/level_result.h"
+#include "core/family_key.h"
+
+namespace mv {
+
+struct ModeKeys {
+    std::string_view unlocked;    // the bare unlock key: the level after the last one won
+    std::string_view nextMode;    // opened once the bare key is above 10
+    KeyFamily unlockedLevel;      // + (L + 1)
+    KeyFamily completedLevel;     // + L
+    KeyFamily bestMoves;          // + L
+    KeyFamily record;             // + L: the stored record
+    KeyFamily oldRecord;          // + L: the value that was beaten
+    KeyFamily brokeRecord;        // + L: the result that beat it
+    KeyFamily brokeOwnRecord;     // + L: the stored record was beaten
+    KeyFamily score;              // + L
+    std::string_view counter;     // records of this mode that beat the built-in value
+    std::string_view resultUnit;  // after every number shown
+};
+
+const ModeKeys& modeKeys(PuzzleMode mode);
+
+}  // namespace mv

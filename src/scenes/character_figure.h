@@ -1,0 +1,36 @@
+// Builds the character of a cube scene standing on a top tile: the walker (held switched off until its
+// manager fades it in), its footsteps, a figure with "walk" and "idle" states as its first child, the stand
+// shown in colour mode, the tap mark and the step burst.
+#pragma once
+
+#include <memory>
+
+#include "core/handle.h"
+
+namespace mv {
+
+class AudioSource;
+class AutoPlayerMovement;
+class Material;
+class Object;
+class World;
+struct BoardParts;
+
+// The tap ray's length: far beyond any camera's distance from the cube.
+inline constexpr unsigned kTapReach = 1000;
+
+struct CharacterParts {
+    Handle<Object> root;  // tagged "Player"; carries the walker and the footsteps
+    Handle<AutoPlayerMovement> walker;
+    Handle<Object> figure;  // `PlayerCube`: the body, with the `Animator`
+    Handle<Object> base;    // `Base` and `PlayerBase`
+    Handle<AudioSource> footsteps;
+    Handle<AudioSource> voice;           // `arc`: the one-shots
+    std::shared_ptr<Material> material;  // `PlayerMat`, shared by the body and the stand
+};
+
+// `tile` 0 stands it on the board's start tile N. The walker's sounds, templates and `lm` are set; its
+// managers, menu, texts and panels are the recipe's to link.
+CharacterParts buildCharacter(World& world, const BoardParts& board, int tile = 0);
+
+}  // namespace mv

@@ -1,0 +1,234 @@
+// Level1's board with the character of the scene builder, the in-level menu and `Level1Manager`, seen from
+// straight above so every top tile can be tapped. Which top tiles have a blue cube under them is the test's
+// choice, not the draw's.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "board/auto_player_movement.h"
+#include "board/board_fixture.h"
+#include "board/level1_manager.h"
+#include "board/walk_script.h"
+#include "core/animator.h"
+#include "core/camera.h"
+#include "core/keys.h"
+#include "core/layers.h"
+#include "core/material.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "core/ui_image.h"
+#include "core/ui_text.h"
+#include "core/world.h"
+#include "frontend/menu_inputs.h"
+#include "platform/audio_recorder.h"
+#include "platform/headless.h"
+#include "platform/recording_device.h"
+#include "scenes/character_figure.h"
+#include "scenes/cube_board.h"
+#include "scenes/in_level_menu.h"
+
+namespace mv::test {
+
+struct WalkerSetup {
+    int levels = 1;
+    bool blitz = false;
+    bool chromatic = false;
+    int gems = 0;
+    int hotseat = 0;
+    std::function<void(PreferenceStore&)> prefs;
+};
+
+class WalkerFixture {
+public:
+    std::unique_ptr<World> world;
+    BoardParts board;
+    Level1Manager* manager = nullptr;
+    MenuInputs* menu = nullptr;
+    AutoPlayerMovement* walker = nullptr;
+    CharacterParts character;
+    Camera* camera = nullptr;
+    // The character's panels and texts.
+    Object* obstaclePopup = nullptr;
+    Object* crystalPopup = nullptr;
+    Object* recordPopup = nullptr;
+    Animator* recordFade = nullptr;
+    Object* gameOver = nullptr;
+    Object* frameComplete = nullptr;
+    Text* moves = nullptr;
+    Text* popupMessage = nullptr;
+    Text* yourRecord = nullptr;
+    Text* worldRecord = nullptr;
+    Text* recordText = nullptr;
+    Text* worldRecordText = nullptr;
+    Text* winText = nullptr;
+    std::vector<Image*> cups;
+    AudioSource* music = nullptr;
+    int builds = 0;  // loads of the scene, reloads included
+
+    explicit WalkerFixture(WalkerSetup setup = {}) {
+        world = makeHeadlessWorld();
+        PreferenceStore& prefs = world->prefs();
+        prefs.setInt(keys::Levels, setup.levels);
+        prefs.setInt(keys::CurrentLevel, 1);
+        prefs.setInt(keys::TimeAttack, setup.blitz ? 1 : 0);
+        prefs.setInt(keys::isColorMode, setup.chromatic ? 1 : 0);
+        prefs.setInt(keys::Gems, setup.gems);
+        prefs.setInt(keys::isHotseat, setup.hotseat);
+        prefs.setInt(keys::isRated, 1);  // no rating prompt before the start animation
+        if (setup.prefs) setup.prefs(prefs);
+        world->scenes().add(std::string(scenes::Level1), [this](World& w) { build(w); });
+        world->loadSceneNow(scenes::Level1);
+    }
+
+    void frames(int n) { runFrames(*world, n); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
+    void fadeIn() {
+        for (int i = 0; i < 120 && !walker->enabled(); ++i) frames(1);
+        ASSERT_TRUE(walker->enabled());
+    }
+
+    int prefInt(std::string_view key) const { return world->prefs().getInt(key); }
+    int index() const { return prefInt(keys::CurrentIndex); }
+    Object& top(int t) const { return *board.face(Face::Top).at(static_cast<size_t>(t - 1)); }
+    Vec3 position() const { return character.root->transform().position(); }
+
+    // Exactly the given top tiles have a blue cube under them; the sensors see it before this returns.
+    void paint(std::initializer_list<int> blue) {
+        for (int t = 1; t <= board.n * board.n; ++t) {
+            Object* cube = cubeUnder(top(t));
+            if (!cube) continue;
+            bool isBlue = false;
+            for (int b : blue) isBlue = isBlue || b == t;
+            cube->setLayer(isBlue ? layers::WalkableCubeLayer : layers::DefaultLayer);
+        }
+        frames(3);
+    }
+
+    Vec2 screenOf(const Object& o) const {
+        const Vec3 s = camera->worldToScreenPoint(o.transform().position());
+        return {s.x, s.y};
+    }
+    void press(int t) {
+        world->input().pressPointer(screenOf(top(t)));
+        frames(1);
+    }
+    void release() {
+        world->input().releasePointer();
+        frames(1);
+    }
+    void tap(int t) {
+        press(t);
+        release();
+    }
+    // Until the walk under way has arrived.
+    void walkOut(int maxFrames = 200) {
+        for (int i = 0; i < maxFrames && (walker->checkTouch || walker->isWalking()); ++i) frames(1);
+    }
+    // A tap on t and its whole walk.
+    void step(int t) {
+        tap(t);
+        seconds(0.1f);
+        walkOut();
+    }
+
+    Object* cubeUnder(const Object& tile) const {
+        const Vec3 below = tile.transform().position() - Vec3(0, 0.5f, 0);
+        for (const auto& c : board.cubes)
+            if (c && distance(c->transform().position(), below) < 0.25f) return c.get();
+        return nullptr;
+    }
+
+    RecordingDevice& device() { return recordingDevice(*world); }
+    AudioRecorder& audio() { return audioRecorder(*world); }
+
+private:
+    Text& label(World& w, const std::string& name, Transform* parent = nullptr) {
+        return w.createObject(name, parent).addComponent<Text>();
+    }
+    Object& panel(World& w, const std::string& name) {
+        Object& o = w.createObject(name);
+        o.setActive(false);
+        return o;
+    }
+
+    void build(World& w) {
+        ++builds;
+        board = buildCubeBoard(w, 3);
+        menu = &buildInLevelMenu(w);
+
+        Object& eye = w.createObject("Main Camera");
+        eye.setTag(std::string(tags::MainCamera));
+        camera = &eye.addComponent<Camera>();
+        eye.transform().setPosition(board.root->transform().position() + Vec3(0, 15, 0));
+        eye.transform().setRotation(lookRotation(Vec3(0, -1, 0), Vec3(0, 0, -1)));
+
+        character = buildCharacter(w, board);
+        walker = character.walker.get();
+        walker->mi = handleOf(*menu);
+        Object& musicBox = w.createObject("GameMusic");
+        music = &musicBox.addComponent<AudioSource>();
+        music->playOnAwake = false;
+        walker->GameMusic = handleOf(*music);
+
+        moves = &label(w, "MovesTxt");
+        walker->MovesTxt = handleOf(*moves);
+        Object& obstacle = panel(w, "ObstaclePopup");
+        Object& frame = w.createObject("Frame", &obstacle.transform());
+        popupMessage = &label(w, "Message", &frame.transform());
+        obstaclePopup = &obstacle;
+        crystalPopup = &panel(w, "CrystalPopup");
+        walker->ObstaclePopup = obstacle.handle();
+        walker->CrystalPopup = crystalPopup->handle();
+
+        recordPopup = &panel(w, "RecordPopup");
+        Object& card = w.createObject("Card", &recordPopup->transform());
+        Object& inner = w.createObject("Inner", &card.transform());
+        recordFade = &inner.addComponent<Animator>();
+        recordFade->addState("FadeIn");
+        walker->RecordPopup = recordPopup->handle();
+        gameOver = &panel(w, "GameOver");
+        gameOver->addComponent<Animator>().addState("FadeIn");
+        walker->GameOver = gameOver->handle();
+        frameComplete = &panel(w, "FrameComplete");
+        frameComplete->addComponent<Animator>().addState("P2AnimRev");
+        walker->FrameComplete = frameComplete->handle();
+        yourRecord = &label(w, "YourRecord");
+        worldRecord = &label(w, "WorldRecord");
+        recordText = &label(w, "recordText");
+        worldRecordText = &label(w, "worldRecordText");
+        winText = &label(w, "WinText");
+        walker->YourRecord = handleOf(*yourRecord);
+        walker->WorldRecord = handleOf(*worldRecord);
+        walker->recordText = handleOf(*recordText);
+        walker->worldRecordText = handleOf(*worldRecordText);
+        walker->WinText = handleOf(*winText);
+        cups.clear();
+        for (int r = 1; r <= 3; ++r) {
+            Image& cup = w.createObject("Cup" + std::to_string(r)).addComponent<Image>();
+            cup.color = Vec4(0.3f, 0.3f, 0.3f, 1.0f);
+            cups.push_back(&cup);
+            walker->Cup.push_back(handleOf(cup));
+        }
+
+        Object& host = w.createObject("Level1Manager");
+        manager = &host.addComponent<Level1Manager>();
+        manager->pm = character.walker;
+        manager->mi = handleOf(*menu);
+        manager->TouchPlane = board.planes;
+        manager->LevelData = readAsset(layoutFile(3));
+        manager->TopObj = board.face(Face::Top);
+        manager->PlayerMat = character.material;
+        manager->ObsPopup = obstacle.handle();
+        manager->CrystalPopup = crystalPopup->handle();
+        manager->MovesTxt = walker->MovesTxt;
+        walker->lmgr1 = handleOf(*manager);
+    }
+};
+
+}  // namespace mv::test
