@@ -1,5 +1,6 @@
 #include "scenes/in_level_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -74,6 +75,19 @@ struct Ui {
         return o;
     }
 
+    // A dim cover that closes the open panel when tapped outside it.
+    Object& closingCover(Object& parent, std::string name) const {
+        Object& o = cover(parent, std::move(name), kDim);
+        o.getComponent<Image>()->raycastTarget = false;
+        Object& tap = cover(o, "CloseMenu", Vec4(0.0f));
+        Button& b = tap.addComponent<Button>();
+        b.onClick = [menu = mi] {
+            if (menu) menu->CloseMenu();
+        };
+        o.setActive(false);
+        return o;
+    }
+
     Text& label(Object& parent, std::string text, int size, Vec2 box = {600, 80}, Vec2 position = {}) const {
         Text& t = element(parent, "Label", box, position).addComponent<Text>();
         t.text = std::move(text);
@@ -91,7 +105,10 @@ struct Ui {
         b.onClick = [menu = mi, handler = std::move(handler)] {
             if (menu) handler(*menu);
         };
-        if (!caption.empty()) label(o, std::move(caption), 30, size);
+        // Long captions shrink to stay inside narrow buttons.
+        const int fit =
+            static_cast<int>(size.x * 1.6f / static_cast<float>(std::max<size_t>(caption.size(), 1)));
+        if (!caption.empty()) label(o, std::move(caption), std::min(30, fit), size);
         return b;
     }
 
@@ -144,48 +161,56 @@ Object& modeDialog(const Ui& ui, Object& canvas, std::string name, const std::st
 }
 
 // One mode's submenu: restart, camera reset, level select, home, sound, credits and the mode switches.
-Object& subMenu(const Ui& ui, Object& canvas, std::string name, Handle<Object> timeDialog,
-                Handle<Object> singleDialog, Handle<Object> colorDialog, Vec4 accent) {
-    Object& p = ui.panel(canvas, std::move(name), {520, 760}, {-40, -120}, kPanel, Vec2(1.0f, 1.0f));
+// The mode-switch dialogs draw over the submenus, so they are made after them and filled in then.
+struct ModeDialogs {
+    Handle<Object> time, single, color;
+};
+
+Object& subMenu(const Ui& ui, Object& canvas, std::string name, const std::shared_ptr<ModeDialogs>& dialogs,
+                Vec4 accent) {
+    Object& p = ui.panel(canvas, std::move(name), {520, 760}, {-40, -190}, kPanel, Vec2(1.0f, 1.0f));
     p.getComponent<RectTransform>()->pivot = Vec2(1.0f, 1.0f);
     p.addComponent<CanvasGroup>();
     Animator& a = Ui::fades(p);
     a.addState(std::string(menu_states::SubmenuClose), clips::fadeOut(kFade));
     p.setActive(false);
-    float row = 300;
+    float row = 340;  // under the title
     auto next = [&row] { return row -= 100; };
     ui.label(p, "Menu", 40, {480, 80}, {0, 330}).color = accent;
-    ui.button(p, "CubeResetMessage", "Restart", {440, 80}, {0, next() + 100},
+    ui.button(p, "CubeResetMessage", "Restart", {440, 80}, {0, next()},
               [](MenuInputs& m) { m.CubeResetMessage(std::string(clips::kFadeIn)); });
-    ui.button(p, "CubeResetClick", "Reset view", {440, 80}, {0, next() + 100},
+    ui.button(p, "CubeResetClick", "Reset view", {440, 80}, {0, next()},
               [](MenuInputs& m) { m.CubeResetClick(); });
-    ui.button(p, "OnLevelSelectionClick", "Levels", {440, 80}, {0, next() + 100},
+    ui.button(p, "OnLevelSelectionClick", "Levels", {440, 80}, {0, next()},
               [](MenuInputs& m) { m.OnLevelSelectionClick(); });
-    ui.button(p, "OnSoundClick", "Sound", {440, 80}, {0, next() + 100},
-              [](MenuInputs& m) { m.OnSoundClick(); });
-    ui.button(p, "CreditMessage", "Credits", {440, 80}, {0, next() + 100},
+    ui.button(p, "OnSoundClick", "Sound", {440, 80}, {0, next()}, [](MenuInputs& m) { m.OnSoundClick(); });
+    ui.button(p, "CreditMessage", "Credits", {440, 80}, {0, next()},
               [](MenuInputs& m) { m.CreditMessage(std::string(clips::kFadeIn)); });
-    auto showing = [](Handle<Object> d, std::function<void(MenuInputs&)> f) {
-        return [d, f = std::move(f)](MenuInputs& m) {
-            if (d) d->setActive(true);
+    auto showing = [dialogs](Handle<Object> ModeDialogs::*which, std::function<void(MenuInputs&)> f) {
+        return [dialogs, which, f = std::move(f)](MenuInputs& m) {
+            if (const Handle<Object>& d = (*dialogs).*which) d->setActive(true);
             f(m);
         };
     };
     const std::string anim(clips::kFadeIn);
-    ui.button(p, "SinglePlayerMessage", "Genius", {140, 80}, {-150, next() + 100},
-              showing(singleDialog, [anim](MenuInputs& m) { m.SinglePlayerMessage(anim); }), kBadge);
-    ui.button(p, "TimeAttackMessage", "Blitz", {140, 80}, {0, row + 100},
-              showing(timeDialog, [anim](MenuInputs& m) { m.TimeAttackMessage(anim); }), kBadge);
-    ui.button(p, "ColorModeMessage", "Chromatic", {140, 80}, {150, row + 100},
-              showing(colorDialog, [anim](MenuInputs& m) { m.ColorModeMessage(anim); }), kBadge);
+    ui.button(p, "SinglePlayerMessage", "Genius", {150, 80}, {-160, next()},
+              showing(&ModeDialogs::single, [anim](MenuInputs& m) { m.SinglePlayerMessage(anim); }), kBadge);
+    ui.button(p, "TimeAttackMessage", "Blitz", {150, 80}, {0, row},
+              showing(&ModeDialogs::time, [anim](MenuInputs& m) { m.TimeAttackMessage(anim); }), kBadge);
+    ui.button(p, "ColorModeMessage", "Chromatic", {150, 80}, {160, row},
+              showing(&ModeDialogs::color, [anim](MenuInputs& m) { m.ColorModeMessage(anim); }), kBadge);
     return p;
 }
 
 // One mode's palette: child 0 holds the tint buttons.
 Object& palette(const Ui& ui, Object& canvas, std::string name) {
-    Object& p = ui.panel(canvas, std::move(name), {640, 300}, {0, -420}, kPanel);
+    Object& p = ui.panel(canvas, std::move(name), {640, 300}, {0, -250}, kPanel);
     p.addComponent<CanvasGroup>();
     Animator& a = Ui::fades(p);
+    // Closing hides the swatches; opening brings them back with the card.
+    AnimationClip open = clips::fadeIn(kFade);
+    open.tracks.push_back({"Swatches", AnimatedProperty::active, {{0.0f, Vec4(1.0f)}}});
+    a.addState(std::string(clips::kFadeIn), open);
     a.addState(std::string(menu_states::ConfirmMessageFadeIn), clips::fadeIn(kFade));
     Object& swatches = ui.element(p, "Swatches", {600, 200}, {0, -20});
     for (int k = 1; k <= kTintCount; ++k) {
@@ -241,8 +266,9 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     bannerAnim.setEnabled(false);
     mi.LevelsStart = banner.handle();
 
-    // The menu that the toggle fades: it carries the right and bottom bars.
-    Object& menu = ui.element(canvas, "Menu", {720, 1280}, {});
+    // The menu that the toggle fades: it carries the bottom bar.
+    Object& menu = world.createObject("Menu", &canvas.transform());
+    menu.addComponent<RectTransform>().stretchToParent();
     menu.addComponent<CanvasGroup>();
     Animator& menuAnim = menu.addComponent<Animator>();
     menuAnim.addState(std::string(menu_states::MenuFadeAnim), clips::fadeOut(kFade));
@@ -274,7 +300,12 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.MenuBtn = toggle.object().handle();
     mi.LeftPanel2 = left2.handle();
 
-    Object& right = ui.element(menu, "RightPanel", {260, 120}, {-150, -80}, Vec2(1.0f, 1.0f));
+    // While a panel is open the dim holds every press but those of the two buttons that close it again.
+    Object& menuBg = ui.cover(canvas, "MenuBg", kDim);
+    menuBg.setActive(false);
+    mi.MenuBg = menuBg.handle();
+
+    Object& right = ui.element(canvas, "RightPanel", {260, 120}, {-150, -80}, Vec2(1.0f, 1.0f));
     ui.button(right, "SubMenuOpenNClose", "Menu", {120, 100}, {60, 0},
               [](MenuInputs& m) { m.SubMenuOpenNClose(); });
     ui.button(right, "HomeAndLevelSelection", "Go", {120, 100}, {-70, 0},
@@ -311,46 +342,27 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
         {"ColorSoundOff", &mi.ColorSoundOff},
     }};
     for (const auto& [name, field] : icons) {
-        Object& icon = ui.panel(canvas, name, {60, 60}, {-60, 60}, kInk, Vec2(1.0f, 0.0f));
+        Object& icon = ui.panel(canvas, name, {60, 60}, {300, -75}, kInk, Vec2(0.0f, 1.0f));
         icon.getComponent<Image>()->sprite = TextureSource::disc();
         icon.getComponent<Image>()->raycastTarget = false;
+        const bool on = std::string_view(name).ends_with("On");
+        icon.getComponent<Image>()->color = on ? kAction : kCancel;
+        ui.label(icon, on ? "on" : "off", 22, {60, 60});
         icon.setActive(false);
         *field = icon.handle();
     }
 
-    Object& menuBg = ui.cover(canvas, "MenuBg", kDim);
-    menuBg.setActive(false);
-    mi.MenuBg = menuBg.handle();
-    Object& flicker = ui.panel(canvas, "subMenuFlicker", {520, 8}, {-40, -112}, kAction, Vec2(1.0f, 1.0f));
+    Object& flicker = ui.panel(canvas, "subMenuFlicker", {520, 8}, {-40, -182}, kAction, Vec2(1.0f, 1.0f));
     flicker.getComponent<Image>()->raycastTarget = false;
     flicker.addComponent<Animator>().addState(std::string(menu_states::SubMenuFlicker),
                                               clips::fadeOut(kFade));
     flicker.setActive(false);
     mi.subMenuFlicker = flicker.handle();
 
-    // Mode-switch dialogs come before the panels that open them.
-    Object& timeDialog = modeDialog(
-        ui, canvas, "TimeAttackDialog", "Play Blitz against the clock?", "TimeMessageOK",
-        [](MenuInputs& m) { m.TimeMessageOK(); }, "TimeMessageCancle",
-        [](MenuInputs& m) { m.TimeMessageCancle(); });
-    Object& singleDialog = modeDialog(
-        ui, canvas, "SinglePlayerDialog", "Switch to Genius?", "SingleMessageOk",
-        [](MenuInputs& m) { m.SingleMessageOk(); }, "SingleMessageCancle",
-        [](MenuInputs& m) { m.SingleMessageCancle(); });
-    Object& colorDialog = modeDialog(
-        ui, canvas, "ColorModeDialog", "Switch to Chromatic?", "ColorMessageOk",
-        [](MenuInputs& m) { m.ColorMessageOk(); }, "ColorMessageCancle",
-        [](MenuInputs& m) { m.ColorMessageCancle(); });
-
-    mi.SubMenuPanal = subMenu(ui, canvas, "SubMenuPanal", timeDialog.handle(), singleDialog.handle(),
-                              colorDialog.handle(), kAction)
-                          .handle();
-    mi.SubMenuPanalTime = subMenu(ui, canvas, "SubMenuPanalTime", timeDialog.handle(), singleDialog.handle(),
-                                  colorDialog.handle(), kBadge)
-                              .handle();
-    mi.SubMenuPanalColor = subMenu(ui, canvas, "SubMenuPanalColor", timeDialog.handle(),
-                                   singleDialog.handle(), colorDialog.handle(), kTints[8])
-                               .handle();
+    auto modeDialogs = std::make_shared<ModeDialogs>();
+    mi.SubMenuPanal = subMenu(ui, canvas, "SubMenuPanal", modeDialogs, kAction).handle();
+    mi.SubMenuPanalTime = subMenu(ui, canvas, "SubMenuPanalTime", modeDialogs, kBadge).handle();
+    mi.SubMenuPanalColor = subMenu(ui, canvas, "SubMenuPanalColor", modeDialogs, kTints[8]).handle();
 
     // Home and level panel.
     Object& hlFlicker = ui.panel(canvas, "H_and_LFlicker", {300, 8}, {-150, -160}, kBadge, Vec2(1.0f, 1.0f));
@@ -370,14 +382,29 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.H_and_LPanal = hl.handle();
 
     // Palettes.
-    Object& paletteBg = ui.cover(canvas, "PaletteBg", kDim);
-    paletteBg.setActive(false);
-    mi.PaletteBg = paletteBg.handle();
+    mi.PaletteBg = ui.closingCover(canvas, "PaletteBg").handle();
     mi.SinglePaletteMessage = palette(ui, canvas, "SinglePaletteMessage").handle();
     mi.TimePaletteMessage = palette(ui, canvas, "TimePaletteMessage").handle();
     mi.ColorPaletteMessage = palette(ui, canvas, "ColorPaletteMessage").handle();
 
-    // Dialogs.
+    // Dialogs, over every panel.
+    Object& timeDialog = modeDialog(
+        ui, canvas, "TimeAttackDialog", "Play Blitz against the clock?", "TimeMessageOK",
+        [](MenuInputs& m) { m.TimeMessageOK(); }, "TimeMessageCancle",
+        [](MenuInputs& m) { m.TimeMessageCancle(); });
+    Object& singleDialog = modeDialog(
+        ui, canvas, "SinglePlayerDialog", "Switch to Genius?", "SingleMessageOk",
+        [](MenuInputs& m) { m.SingleMessageOk(); }, "SingleMessageCancle",
+        [](MenuInputs& m) { m.SingleMessageCancle(); });
+    Object& colorDialog = modeDialog(
+        ui, canvas, "ColorModeDialog", "Switch to Chromatic?", "ColorMessageOk",
+        [](MenuInputs& m) { m.ColorMessageOk(); }, "ColorMessageCancle",
+        [](MenuInputs& m) { m.ColorMessageCancle(); });
+
+    modeDialogs->time = timeDialog.handle();
+    modeDialogs->single = singleDialog.handle();
+    modeDialogs->color = colorDialog.handle();
+
     Object& confirm = ui.dialog(canvas, "CubeconfirmMessage", "Restart this level?");
     ui.yesNo(
         confirm, "MessageOK", [](MenuInputs& m) { m.MessageOK(); }, "MessageCancle",
