@@ -168,6 +168,51 @@ TEST(LevelManagerPopups, AnAnswerCountsSoALatePauseCanTellItsPopupIsGone) {
     EXPECT_EQ(f.manager->popupAnswers(), before + 2);
 }
 
+// The character opens the popup from a double tap; the manager's answer ends the pause it sets a second
+// later.
+struct DoubleTapFixture : LevelFixture {
+    int t = 0;
+
+    DoubleTapFixture() : LevelFixture({.prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 1); }}) {
+        fadeIn();
+        seconds(0.5f);
+        t = blockedTile(*this);
+        if (t == 0) return;
+        press(Face::Top, t);
+        release();
+        seconds(0.2f);
+        press(Face::Top, t);
+        release();
+        seconds(0.2f);
+    }
+};
+
+TEST(LevelManagerPopups, TheOpenPopupPausesASecondLaterUntilItIsAnswered) {
+    DoubleTapFixture f;
+    ASSERT_NE(f.t, 0);
+    ASSERT_TRUE(f.manager->ObsPopup->activeSelf());
+    ASSERT_TRUE(f.menu->islevelUIOpen);
+    f.seconds(1.0f);
+    EXPECT_FLOAT_EQ(f.world->timeScale(), 0.0f);
+    f.click("OnYesClick");
+    EXPECT_FLOAT_EQ(f.world->timeScale(), 1.0f);
+    EXPECT_EQ(f.prefInt(keys::Gems), 0);
+    EXPECT_EQ(f.tile(Face::Top, f.t).getComponent<WalkScript>()->triggerObj->layer(),
+              layers::WalkableCubeLayer);
+    f.seconds(1.1f);
+    EXPECT_FALSE(f.manager->ObsPopup->activeSelf());
+}
+
+TEST(LevelManagerPopups, AnAnswerWithinTheSecondKeepsTheGameRunningEvenWithAnotherDialogOpen) {
+    DoubleTapFixture f;
+    ASSERT_NE(f.t, 0);
+    ASSERT_TRUE(f.manager->ObsPopup->activeSelf());
+    f.click("OnNoClick");
+    f.menu->islevelUIOpen = true;  // another dialog opens before the second is over
+    f.seconds(1.5f);
+    EXPECT_FLOAT_EQ(f.world->timeScale(), 1.0f);
+}
+
 TEST(LevelManagerPanels, TipsShowOncePerModeAndAgainAfterTheOffersNo) {
     LevelFixture f;
     f.seconds(0.1f);
