@@ -252,8 +252,10 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     canvas.addComponent<Canvas>();
 
     // Start banner: its controller is enabled by the level start and plays the banner once.
+    // Swipes and taps count from the first frame, so the banner lets every press through.
     Object& banner = ui.panel(canvas, "LevelsStart", {720, 220}, {0, 120}, kPanel);
-    banner.addComponent<CanvasGroup>();
+    banner.getComponent<Image>()->raycastTarget = false;
+    banner.addComponent<CanvasGroup>().blocksRaycasts = false;
     ui.label(banner, "Get ready", 56, {680, 120});
     Animator& bannerAnim = banner.addComponent<Animator>();
     AnimationClip show;
