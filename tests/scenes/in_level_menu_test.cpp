@@ -67,6 +67,15 @@ TEST_F(InLevelMenuScene, EveryReferenceTheMenuUsesIsSet) {
     EXPECT_NE(world->mainCamera(), nullptr);
 }
 
+TEST_F(InLevelMenuScene, PlayStartsUnderTheLevelStartBanner) {
+    enter();
+    frames(2);
+    ASSERT_TRUE(shown("LevelsStart"));
+    world->input().pressPointer({360.0f, 760.0f});  // the banner's middle
+    frames(1);
+    EXPECT_FALSE(world->input().isPointerOverUI());
+}
+
 TEST_F(InLevelMenuScene, ThePaletteClosesByATapBesideItAndShowsItsTintsAgain) {
     MenuInputs& mi = enterAndStart();
     tap("PaletteSelection");
