@@ -117,6 +117,7 @@ public:
     void press(int t) {
         world->input().pressPointer(screenOf(top(t)));
         frames(1);
+        EXPECT_FALSE(world->input().isPointerOverUI()) << "tile " << t << " lies under the user interface";
     }
     void release() {
         world->input().releasePointer();
@@ -167,6 +168,8 @@ private:
         camera = &eye.addComponent<Camera>();
         eye.transform().setPosition(board.root->transform().position() + Vec3(0, 15, 0));
         eye.transform().setRotation(lookRotation(Vec3(0, -1, 0), Vec3(0, 0, -1)));
+        // The board sits below the middle of the screen, clear of the start banner that takes presses.
+        eye.transform().setPosition(eye.transform().position() + eye.transform().up() * 3.0f);
 
         character = buildCharacter(w, board);
         walker = character.walker.get();
