@@ -356,8 +356,8 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
 
     Object& flicker = ui.panel(canvas, "subMenuFlicker", {520, 8}, {-40, -182}, kAction, Vec2(1.0f, 1.0f));
     flicker.getComponent<Image>()->raycastTarget = false;
-    flicker.addComponent<Animator>().addState(std::string(menu_states::SubMenuFlicker),
-                                              clips::fadeOut(kFade));
+    // Faded out when the submenu closes; showing it again fades it back in.
+    Ui::fades(flicker).addState(std::string(menu_states::SubMenuFlicker), clips::fadeOut(kFade));
     flicker.setActive(false);
     mi.subMenuFlicker = flicker.handle();
 
@@ -369,8 +369,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     // Home and level panel.
     Object& hlFlicker = ui.panel(canvas, "H_and_LFlicker", {300, 8}, {-150, -160}, kBadge, Vec2(1.0f, 1.0f));
     hlFlicker.getComponent<Image>()->raycastTarget = false;
-    hlFlicker.addComponent<Animator>().addState(std::string(menu_states::BackMenuFlicker),
-                                                clips::fadeOut(kFade));
+    Ui::fades(hlFlicker).addState(std::string(menu_states::BackMenuFlicker), clips::fadeOut(kFade));
     hlFlicker.setActive(false);
     mi.H_and_LFlicker = hlFlicker.handle();
     Object& hl = ui.panel(canvas, "H_and_LPanal", {300, 220}, {-150, -280}, kPanel, Vec2(1.0f, 1.0f));
