@@ -186,7 +186,14 @@ TEST(WalkerResults, ARaceRoundEndsForPlayerOneAndReloads) {
                          p.setInt(keys::PlayedFrames, 1);
                          p.setInt("Player1Win1", 1);
                      }});
+    Object& rival = f.world->createObject("Player2");
+    AudioSource& rivalSteps = rival.addComponent<AudioSource>();
+    rivalSteps.playOnAwake = false;
+    AutoPlayerMovement& other = rival.addComponent<AutoPlayerMovement>();
+    f.walker->ap = handleOf(other);
     walkToGoal(f);
+    EXPECT_FALSE(other.enabled());
+    EXPECT_FALSE(rivalSteps.enabled());
     EXPECT_EQ(f.prefInt(keys::PlayedFrames), 2);
     EXPECT_EQ(f.prefInt("Player1Win2"), 1);
     EXPECT_TRUE(f.frameComplete->activeSelf());

@@ -209,5 +209,27 @@ TEST(WalkerStep, ColourModeHidesTheStandWhileWalking) {
     EXPECT_TRUE(f.character.base->activeSelf());
 }
 
+TEST(WalkerStep, EnablingReadsTheLevelForTheGoalTileAndCaption) {
+    struct Case {
+        int levels, goal;
+    };
+    const Case cases[] = {{1, 7}, {7, 7}, {8, 13}, {16, 13}, {17, 21}, {25, 21}, {26, 31}, {34, 31}, {35, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        auto world = makeHeadlessWorld();
+        world->prefs().setInt(keys::Levels, c.levels);
+        world->prefs().setInt(keys::CurrentLevel, 1);
+        Object& o = world->createObject("Player");
+        Text& caption = world->createObject("Leveltxt").addComponent<Text>();
+        AutoPlayerMovement& walker = o.addComponent<AutoPlayerMovement>();
+        walker.Leveltxt = handleOf(caption);
+        // Switched on again, as the manager does, now that its scene data is in place.
+        walker.setEnabled(false);
+        walker.setEnabled(true);
+        EXPECT_EQ(walker.goalTile(), c.goal);
+        EXPECT_EQ(caption.text, "Level " + std::to_string(c.levels));
+    }
+}
+
 }  // namespace
 }  // namespace mv::test
