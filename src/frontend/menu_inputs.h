@@ -139,7 +139,7 @@ public:
     void onRateYesClick();
     void onRateNoClick();
 
-    // Timed routines that nothing in the game starts; kept for scenes that bind them.
+    // The time-attack OK starts the first; nothing in the game starts the others.
     Routine TimeAttackLoad();
     Routine LocalMultiPlayerLoad();
     Routine DisableTime();
