@@ -46,6 +46,8 @@ constexpr float kFade = 0.01f;
 
 void CharacterWalker::OnEnable() {
     const PreferenceStore& prefs = world().prefs();
+    // A step routine ended by a deactivation must not hold taps back for good.
+    stepPending_ = false;
     if (Object* stand = Base.get()) stand->setActive(prefs.getInt(keys::isColorMode) > 0);
     yAxis = transform().position().y;
     mycharacter = nullptr;

@@ -102,13 +102,14 @@ CharacterParts buildCharacter(World& world, const BoardParts& board, int tile) {
     const float centre = kBodyHeight / 2.0f;
     Object& figure = meshChild(world, root.transform(), "Figure", MeshKind::capsule, {0.0f, centre, 0.0f},
                                {kBodyWidth, kBodyHeight / 2.0f, kBodyWidth}, parts.material);
-    meshChild(world, figure.transform(), "Visor", MeshKind::box, {0.0f, 0.45f, -0.45f}, {0.6f, 0.2f, 0.2f},
-              makeMaterial({0.15f, 0.15f, 0.2f, 1.0f}));
+    Object& visor = meshChild(world, figure.transform(), "Visor", MeshKind::box, {0.0f, 0.45f, -0.45f},
+                              {0.6f, 0.2f, 0.2f}, makeMaterial({0.15f, 0.15f, 0.2f, 1.0f}));
     auto& moves = figure.addComponent<Animator>();
     moves.addState(std::string(states::idle), still(centre));
     moves.addState(std::string(states::walk), bobbing(centre));
     moves.defaultState = std::string(states::idle);
     parts.figure = figure.handle();
+    parts.cube = visor.handle();
 
     Object& stand = meshChild(world, root.transform(), "Base", MeshKind::box, {0.0f, 0.02f, 0.0f},
                               {0.7f, 0.04f, 0.7f}, parts.material);

@@ -22,7 +22,8 @@ inline constexpr unsigned kTapReach = 1000;
 struct CharacterParts {
     Handle<Object> root;  // tagged "Player"; carries the walker and the footsteps
     Handle<AutoPlayerMovement> walker;
-    Handle<Object> figure;  // `PlayerCube`: the body, with the `Animator`
+    Handle<Object> figure;  // the body, with the `Animator`; it wears `material`
+    Handle<Object> cube;    // `PlayerCube`: the visor, which Chromatic gives the level colour
     Handle<Object> base;    // `Base` and `PlayerBase`
     Handle<AudioSource> footsteps;
     Handle<AudioSource> voice;           // `arc`: the one-shots
