@@ -14,7 +14,6 @@
 #include "board/cube_rotation.h"
 #include "board/level1_manager.h"
 #include "board/walk_script.h"
-#include "core/canvas_group.h"
 #include "core/keys.h"
 #include "core/layers.h"
 #include "core/mesh_renderer.h"
@@ -129,9 +128,6 @@ private:
     void build(World& w, const LevelSetup& setup) {
         board = buildCubeBoard(w, 3);
         menu = &buildInLevelMenu(w);
-        // Swipes work during the level-start animation, so its banner must let presses through.
-        if (CanvasGroup* banner = menu->LevelsStart->getComponent<CanvasGroup>())
-            banner->blocksRaycasts = false;
         orbit = &buildOrbitCamera(w, board.root->transform(), handleOf(*menu));
 
         Object& player = w.createObject("Player");
