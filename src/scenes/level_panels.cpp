@@ -173,7 +173,8 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     // HUD: shown when the character has faded in.
     Object& hud = ui.element(canvasObject, "HUD", {720, 1280}, {});
     hud.getComponent<RectTransform>()->stretchToParent();
-    Object& bar = ui.panel(hud, "Counters", {420, 150}, {0, -20}, kBar, Vec2(0.5f, 1.0f));
+    // Below the in-level menu's top bars, which hold the level number and the menu buttons.
+    Object& bar = ui.panel(hud, "Counters", {420, 140}, {0, -150}, kBar, Vec2(0.5f, 1.0f));
     Object& movesTitle = ui.element(bar, "MovesTitle", {200, 140}, {-100, 0});
     ui.label(movesTitle, "Caption", "Moves", 26, {200, 40}, {0, 40});
     m.MovesTxt = handleOf(ui.label(movesTitle, "MovesTxt", "0", 52, {200, 70}, {0, -15}));
@@ -189,16 +190,16 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     m.geniusText = handleOf(ui.label(record, "geniusText", "Genius", 26, {200, 50}, {0, 40}));
     m.WorldRecordTxt = handleOf(ui.label(record, "WorldRecordTxt", "0", 52, {200, 70}, {0, -15}));
     m.WorldRecordTxt->color = kAmber;
-    Object& gems = ui.panel(hud, "Gems", {150, 70}, {20, -190}, kBar, Vec2(0.0f, 1.0f));
+    Object& gems = ui.panel(hud, "Gems", {150, 70}, {20, -300}, kBar, Vec2(0.0f, 1.0f));
     Image& gemIcon =
         *ui.panel(gems, "GemIcon", {44, 44}, {-40, 0}, Vec4(0.4f, 0.85f, 0.95f, 1.0f)).getComponent<Image>();
     gemIcon.sprite = TextureSource::disc();
     gemIcon.raycastTarget = false;
     m.GemsTxt = handleOf(ui.label(gems, "GemsTxt", "0", 40, {80, 60}, {30, 0}));
-    Object& best = ui.panel(hud, "BestTime", {150, 70}, {-20, -190}, kBar, Vec2(1.0f, 1.0f));
+    Object& best = ui.panel(hud, "BestTime", {150, 70}, {-20, -300}, kBar, Vec2(1.0f, 1.0f));
     m.TimeText = handleOf(ui.label(best, "TimeText", "0s", 32, {140, 60}));
     Button& skip = ui.button(
-        hud, "SkipBtn", "Skip", {150, 70}, {-20, -270}, [](CubeLevelManager&) {}, kNo);
+        hud, "SkipBtn", "Skip", {150, 70}, {-20, -380}, [](CubeLevelManager&) {}, kNo);
     skip.object().getComponent<RectTransform>()->anchorMin = Vec2(1.0f, 1.0f);
     skip.object().getComponent<RectTransform>()->anchorMax = Vec2(1.0f, 1.0f);
     skip.object().getComponent<RectTransform>()->pivot = Vec2(1.0f, 1.0f);
@@ -212,27 +213,30 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     hud.setActive(false);
 
     // Notices.
-    Object& incorrect = ui.panel(canvasObject, "IncorrectSwipe", {560, 90}, {0, 260}, kWarn);
+    // The notices sit under the cube and let presses through to it.
+    Object& incorrect = ui.panel(canvasObject, "IncorrectSwipe", {560, 80}, {0, -275}, kWarn);
     ui.label(incorrect, "Message", "That plane is locked here", kBodySize, {540, 80});
     noticeStates(incorrect);
     incorrect.setActive(false);
     m.IncorrectSwipe = incorrect.handle();
-    Object& smallSwipe = ui.panel(canvasObject, "smallSwipe", {560, 90}, {0, 360}, kBar);
+    Object& smallSwipe = ui.panel(canvasObject, "smallSwipe", {560, 80}, {0, -275}, kBar);
     ui.label(smallSwipe, "Message", "Swipe a row or column to turn it", 28, {540, 80});
     smallSwipe.setActive(false);
     m.smallSwipe = smallSwipe.handle();
-    Object& gemHint = ui.panel(canvasObject, "gemMessage", {600, 120}, {0, -380}, kPanel);
+    Object& gemHint = ui.panel(canvasObject, "gemMessage", {600, 120}, {0, -420}, kPanel);
     ui.label(gemHint, "Message", "Stuck? Tap a grey tile twice\nto turn it blue for a gem", 28, {580, 110});
     noticeStates(gemHint);
     gemHint.setActive(false);
     m.gemMessage = gemHint.handle();
-    Object& tips = ui.panel(canvasObject, "Tips", {640, 200}, {0, -420}, kPanel);
+    Object& tips = ui.panel(canvasObject, "Tips", {680, 150}, {0, -420}, kPanel);
     ui.label(tips, "Message",
              "Tap a blue tile next to the figure to walk.\nSwipe along a row or column to turn the cube.\n"
              "Drag beside the cube to look around.",
-             26, {620, 190});
+             24, {660, 140});
     tips.setActive(false);
     m.Tips = tips.handle();
+    for (Object* notice : {&incorrect, &smallSwipe, &gemHint, &tips})
+        notice->getComponent<Image>()->raycastTarget = false;
 
     // Objective panels and the tutorial offer.
     Object& bg1 =
@@ -278,7 +282,7 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     m.CrystalPopup = crystal.handle();
 
     // Game-over panel with the way on.
-    Object& over = ui.popup(canvasObject, "GameOver", "Time is up", {620, 560});
+    Object& over = ui.popup(canvasObject, "GameOver", "Level over", {620, 560});
     Object& overCard = card(over);
     ui.label(overCard, "YourCaption", "Your time", 28, {260, 50}, {-140, 60});
     m.YourRecord = handleOf(ui.label(overCard, "YourRecord", "0s", 48, {260, 70}, {-140, 0}));
