@@ -182,3 +182,26 @@ TEST(LevelManagerSetup, NoSwipeBeforeTheFadeInEnds) {
 
 }  // namespace
 }  // namespace mv::test
+
+namespace mv::test {
+namespace {
+
+TEST(LevelManagerSetup, TwoPlayersKeepTheScenesGroupsAndHaveNoClock) {
+    std::vector<Handle<Object>> given;
+    LevelFixture f({.blitz = true,
+                    .prefs = [](PreferenceStore& p) { p.setInt(keys::isHotseat, 1); },
+                    .scene =
+                        [&given](Level1Manager& m) {
+                            // The scene's own order: the corners found last come first.
+                            for (Object* o : m.world().allObjects())
+                                if (o->tag() == "Corner") given.insert(given.begin(), o->handle());
+                            m.CubeObj = given;
+                        }});
+    f.seconds(5.0f);
+    EXPECT_EQ(f.manager->CubeObj, given);
+    EXPECT_FALSE(f.menu->StartTimer);
+    EXPECT_FLOAT_EQ(f.manager->elapsed(), 0.0f);
+}
+
+}  // namespace
+}  // namespace mv::test
