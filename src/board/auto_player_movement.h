@@ -52,7 +52,7 @@ protected:
     // The race's orbit camera on the main camera, stopped at a round end; the single-player scenes have none.
     virtual Behaviour* splitScreenOrbit() const { return nullptr; }
 
-    // The single-player columns; `Record`, `ColorRecord`, `TimeRecord` of the design.
+    // The built-in values a win is compared with: the single-player table of 34 levels.
     const WorldRecordTable* records = &WorldRecordTable::singlePlayer();
     int recordCounter = 0;
     int timeCounter = 0;

@@ -42,7 +42,7 @@ constexpr float kFade = 0.01f;
 
 }  // namespace
 
-// ---- (1) enabling ----
+// ---- enabling ----
 
 void CharacterWalker::OnEnable() {
     const PreferenceStore& prefs = world().prefs();
@@ -83,7 +83,7 @@ void CharacterWalker::Update() {
     if (flag) walk();
 }
 
-// ---- (2) tap intake ----
+// ---- tap intake ----
 
 void CharacterWalker::takeTap() {
     const Input& input = world().input();
@@ -105,7 +105,7 @@ void CharacterWalker::takeTap() {
     if (tile.layer() == layers::GoalLayer && !stepPending_) tapGoal(tile);
 }
 
-// ---- (3) tile decoding and adjacency ----
+// ---- tile decoding and adjacency ----
 
 void CharacterWalker::decodeTile(Object& tile) {
     const std::optional<int> t = tileNumber(tile.name());
@@ -126,7 +126,7 @@ void CharacterWalker::blockedTileTest(Object& tile, int t) {
     if (cube && cube->layer() != layers::WalkableCubeLayer) startRoutine(CheckObstacle(t));
 }
 
-// ---- (4) step request ----
+// ---- step request ----
 
 void CharacterWalker::requestStep(Object& tile, int t, bool goal) {
     tapIndex = -1;
@@ -142,7 +142,7 @@ void CharacterWalker::requestStep(Object& tile, int t, bool goal) {
     }
 }
 
-// ---- (5) step routine ----
+// ---- step routine ----
 
 Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
     co_await wait(0.1f);
@@ -188,7 +188,7 @@ void CharacterWalker::markStep(Object& tile) {
     world().destroy(burst, 5.0f);
 }
 
-// ---- (6) blocked-tile routine ----
+// ---- blocked-tile routine ----
 
 Routine CharacterWalker::CheckObstacle(int t) {
     co_await wait(0.1f);
@@ -223,7 +223,7 @@ Routine CharacterWalker::DisableTap() {
     tapIndex = -1;
 }
 
-// ---- (7) delayed pause ----
+// ---- delayed pause ----
 
 Routine CharacterWalker::DisableTime(int popup) {
     co_await wait(1.0f);
@@ -237,7 +237,7 @@ Routine CharacterWalker::DisableTime(int popup) {
     if (!answered) world().setTimeScale(0.0f);
 }
 
-// ---- (8) goal tap ----
+// ---- goal tap ----
 
 void CharacterWalker::tapGoal(Object& tile) {
     const std::optional<int> t = tileNumber(tile.name());
@@ -249,7 +249,7 @@ void CharacterWalker::tapGoal(Object& tile) {
         blockedTileTest(tile, *t);
 }
 
-// ---- (9) walk and arrival ----
+// ---- walk and arrival ----
 
 void CharacterWalker::walk() {
     const Vec3 at = transform().position();
@@ -285,14 +285,14 @@ void CharacterWalker::arrive() {
         if (Object* stand = Base.get()) stand->setActive(true);
 }
 
-// ---- (10) goal finish ----
+// ---- goal finish ----
 
 void CharacterWalker::finishGoal() {
     transform().setPosition(transform().position() + transform().up() * kRise);
     if (Material* look = PlayerMat.get()) look->color.a = std::max(0.0f, look->color.a - kFade);
 }
 
-// ---- (11) routines without a starter ----
+// ---- routines without a starter ----
 
 Routine CharacterWalker::EnableRecordUI() {
     co_await wait(7.0f);

@@ -70,11 +70,10 @@ public:
     int goalTile() const { return objCount; }
     bool isWalking() const { return flag; }
     int rememberedTap() const { return tapIndex; }
-    Vec3 stepEnd() const { return endPoint; }
 
 protected:
     // ---- hooks for the variants ----
-    // Step (1) beyond the walk's own set-up.
+    // What enabling does beyond the walk's own set-up.
     virtual void Enabling() {}
     // The manager whose turn lock gates steps and popups, by "Levels"; none drops them.
     virtual CubeLevelManager* levelManager() const;
