@@ -41,8 +41,9 @@ Vec3 toEuler(Quat q) {
 }
 
 float angleBetween(Quat a, Quat b) {
-    const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
-    return glm::degrees(2.0f * std::acos(d));
+    // atan2 of the relative turn keeps small angles exact, where acos of a dot product near 1 is coarse.
+    const Quat d = glm::inverse(glm::normalize(a)) * glm::normalize(b);
+    return glm::degrees(2.0f * std::atan2(glm::length(Vec3(d.x, d.y, d.z)), std::abs(d.w)));
 }
 
 Quat rotateTowards(Quat from, Quat to, float maxDegrees) {

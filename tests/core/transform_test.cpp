@@ -48,6 +48,14 @@ TEST(Rotation, RotateTowardsStopsExactlyAtTheTarget) {
     EXPECT_EQ(rotateTowards(from, to, 0), from);
 }
 
+TEST(Rotation, AngleBetweenIsExactForSmallAndLargeTurns) {
+    for (float deg : {0.001f, 0.01f, 0.5f, 45.0f, 90.0f, 179.0f}) {
+        SCOPED_TRACE(deg);
+        EXPECT_NEAR(angleBetween(identityQuat(), fromEuler({0, deg, 0})), deg, deg * 1e-3f + 1e-5f);
+    }
+    EXPECT_NEAR(angleBetween(fromEuler({0, 0, 90}), -fromEuler({0, 0, 90})), 0.0f, 1e-4f);
+}
+
 TEST(Rotation, YawLookKeepsOnlyTheYaw) {
     const Quat q = yawLookRotation(Vec3(1, 5, 0));
     expectNear(forward(q), Vec3(1, 0, 0));
