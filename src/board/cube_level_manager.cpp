@@ -1,6 +1,6 @@
 #include "board/cube_level_manager.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
