@@ -126,7 +126,7 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
     record.setActive(false);
 
     // Level-complete panel, also the race's result.
-    Object& completed = ui.stretched(canvasObject, "GameOver");
+    Object& completed = ui.stretched(canvasObject, "LevelComplete");
     completed.addComponent<Image>().color = kDim;
     fading(completed);
     Object& card = ui.panel(completed, "Card", {620, 640}, {0, 40}, kPanel);

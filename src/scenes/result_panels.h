@@ -14,7 +14,7 @@ class World;
 
 struct ResultPanels {
     Handle<Object> record;     // `RecordPopup`
-    Handle<Object> completed;  // the character's `GameOver`
+    Handle<Object> completed;  // the character's `GameOver`, named "LevelComplete" apart from the manager's
     Handle<Object> round;      // `FrameComplete`
 };
 
