@@ -62,10 +62,12 @@ Object& makeGem(World& world) {
     reach.center = Vec3(0.0f, -kGemLift - 0.1f, 0.0f);
     Object& stone = world.createObject("Stone", &gem.transform());
     stone.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.45f, 0.0f));
-    stone.transform().setLocalScale(Vec3(0.35f, 0.45f, 0.35f));
+    // A cube stood on its corner reads as a cut stone.
+    stone.transform().setLocalRotation(fromEuler(Vec3(45.0f, 0.0f, 35.0f)));
+    stone.transform().setLocalScale(Vec3(0.3f));
     auto& mesh = stone.addComponent<MeshRenderer>();
-    mesh.mesh = MeshKind::sphere;
-    mesh.material = makeMaterial(kGemColor, Shader::unlit);
+    mesh.mesh = MeshKind::box;
+    mesh.material = makeMaterial(kGemColor);
     Object& count = world.createObject("GemsTxt", &gem.transform());
     count.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.9f, 0.0f));
     TextMesh& label = count.addComponent<TextMesh>();
