@@ -2,6 +2,7 @@
 // the recipe sets, and a board the player can reach through the HUD.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/audio_source.h"
 #include "core/camera.h"
 #include "core/clip_library.h"
+#include "core/input.h"
 #include "core/keys.h"
 #include "core/layers.h"
 #include "core/mesh_renderer.h"
@@ -307,6 +309,43 @@ TEST_F(Level1SceneTest, SeenTilesTakePressesAndTheWallTakesTheRest) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->object().tag(), kWallTag) << beside.x << "," << beside.y;
     }
+}
+
+// A drag that starts beside the cube circles the camera and turns nothing; one across the top face turns a
+// plane and leaves the camera where it was.
+TEST_F(Level1SceneTest, DragsBesideTheCubeOrbitAndDragsOnItSwipe) {
+    startPlaying();
+    Input& input = world->input();
+    const auto drag = [&](Vec2 from, Vec2 to) {
+        input.pressPointer(from);
+        runFrames(*world, 1);
+        for (int i = 1; i <= 8; ++i) {
+            input.movePointer(from + (to - from) * (static_cast<float>(i) / 8.0f));
+            runFrames(*world, 1);
+        }
+        input.releasePointer();
+        runFrames(*world, 40);
+    };
+    const float yaw = scene.orbit->yaw();
+    drag({40, 640}, {240, 640});
+    EXPECT_GT(std::abs(scene.orbit->yaw() - yaw), 1.0f);
+    EXPECT_FALSE(scene.orbit->isMoving);
+    EXPECT_EQ(world->prefs().getInt(keys::Moves), 0);
+
+    const float turned = scene.orbit->yaw();
+    const Camera& camera = *world->mainCamera();
+    const auto screenOf = [&](std::string_view name) {
+        for (Object* tile : world->findAllWithTag(tags::Top))
+            if (tile->name() == name) {
+                const Vec3 s = camera.worldToScreenPoint(tile->transform().position());
+                return Vec2(s.x, s.y);
+            }
+        ADD_FAILURE() << "no top tile " << name;
+        return Vec2(0.0f);
+    };
+    drag(screenOf("4"), screenOf("6"));
+    EXPECT_EQ(scene.orbit->yaw(), turned);
+    EXPECT_EQ(world->prefs().getInt(keys::Moves), 1);
 }
 
 }  // namespace
