@@ -10,6 +10,7 @@
 #include "board/level1_manager.h"
 #include "core/audio.h"
 #include "core/audio_source.h"
+#include "core/button.h"
 #include "core/camera.h"
 #include "core/keys.h"
 #include "core/material.h"
@@ -146,6 +147,11 @@ Level1Scene buildLevel1Scene(World& world) {
     m.PlayerCube = scene.character.cube;
     m.PlayerBase = scene.character.base;
     buildLevelPanels(world, m);
+    // The HUD's skip button asks first; the menu owns that dialog.
+    if (Button* skip = m.SkipBtn ? m.SkipBtn->getComponent<Button>() : nullptr)
+        skip->onClick = [menu = scene.menu] {
+            if (menu) menu->SkipMessage();
+        };
 
     walker.lmgr1 = handleOf(m);
     walker.ObstaclePopup = m.ObsPopup;
