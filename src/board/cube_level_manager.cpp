@@ -82,6 +82,7 @@ std::string twoDigits(int seconds) {
 void CubeLevelManager::OnEnable() {
     PreferenceStore& prefs = world().prefs();
     world().setTimeScale(1.0f);
+    keepLevelInScene();
     level = prefs.getInt(keys::CurrentLevel);
     prefs.setInt(keys::Moves, 0);
     prefs.setInt(keys::CurrentLevel, settings_.row);
@@ -559,6 +560,24 @@ void CubeLevelManager::switchCharacterOn() {
 void CubeLevelManager::click() {
     if (world().prefs().getInt(keys::IsSound) > 0) return;
     if (AudioSource* source = arc.get()) source->playOneShot(ButtonClick);
+}
+
+// A scene entered with no level at all (a fresh store, a scene opened directly) plays its first level
+// instead of indexing its tables out of range.
+void CubeLevelManager::keepLevelInScene() {
+    PreferenceStore& prefs = world().prefs();
+    if (prefs.getInt(keys::isHotseat) > 0) return;  // two players number their levels on their own series
+    const int L = prefs.getInt(keys::Levels);
+    if (L >= 1 && LevelSceneMap.enter(L)) return;
+    for (int first = 1; LevelSceneMap.enter(first); ++first) {
+        const std::optional<SceneLoad> load = LevelSceneMap.enter(first);
+        if (load && load->scene == settings_.scene) {
+            world().log().print("Levels " + std::to_string(L) + " is not a level of " +
+                                std::string(settings_.scene) + ": playing level " + std::to_string(first));
+            prefs.setInt(keys::Levels, first);
+            return;
+        }
+    }
 }
 
 int CubeLevelManager::levels() const {

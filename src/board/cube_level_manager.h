@@ -142,6 +142,7 @@ protected:
     Routine BackMenu();
 
     void click();
+    void keepLevelInScene();
     int levels() const;
     int modeNumber() const;  // 1 Blitz, 2 Chromatic, 3 Genius
     void makeBlue(Object& cube);
