@@ -11,7 +11,9 @@ float Input::axis(std::string_view name) const {
     return 0.0f;
 }
 
-bool Input::isPointerOverUI() const { return overUi_ && overUi_(pointer_, -1); }
+bool Input::isPointerOverUI() const {
+    return overUi_ && overUi_(pointer_, -1);
+}
 
 bool Input::isTouchOverUI(int fingerId) const {
     if (!overUi_) return false;
@@ -22,12 +24,16 @@ bool Input::isTouchOverUI(int fingerId) const {
 
 void Input::pressPointer(Vec2 at, int button) {
     rawPointer_ = at;
+    rawPointerKnown_ = true;
     if (!valid(button) || rawHeld_[button]) return;
     rawHeld_[button] = true;
     pressQueued_[button] = true;
 }
 
-void Input::movePointer(Vec2 to) { rawPointer_ = to; }
+void Input::movePointer(Vec2 to) {
+    rawPointer_ = to;
+    rawPointerKnown_ = true;
+}
 
 void Input::releasePointer(int button) {
     if (!valid(button) || !rawHeld_[button]) return;
@@ -81,7 +87,8 @@ void Input::latchTouches() {
     touches_.clear();
     for (RawTouch& r : rawTouches_) {
         const bool wasBegan = r.began;
-        touches_.push_back(latchOne(r.position, r.latchedPosition, r.began, r.released && !wasBegan, r.fingerId));
+        touches_.push_back(
+            latchOne(r.position, r.latchedPosition, r.began, r.released && !wasBegan, r.fingerId));
         if (r.released && !wasBegan) r.fingerId = -1;  // reported as ended: drop below
     }
     std::erase_if(rawTouches_, [](const RawTouch& r) { return r.fingerId == -1; });
@@ -94,9 +101,11 @@ void Input::latch() {
         pointerTouch_.reset();
         latchTouches();
         // The pointer mirrors the first finger.
+        // A finger that lands far from the last pointer position is a new touch, not a movement.
         const Touch& first = touches_.front();
-        pointerDelta_ = first.position - pointer_;
+        pointerDelta_ = first.deltaPosition;
         pointer_ = first.position;
+        pointerKnown_ = true;
         down_ = {};
         up_ = {};
         down_[0] = first.phase == TouchPhase::Began;
@@ -108,8 +117,10 @@ void Input::latch() {
         return;
     }
 
-    pointerDelta_ = rawPointer_ - pointer_;
+    // The first position the pointer reports (entering the window) is where it is, not a movement.
+    pointerDelta_ = pointerKnown_ ? rawPointer_ - pointer_ : Vec2(0.0f);
     pointer_ = rawPointer_;
+    pointerKnown_ = rawPointerKnown_;
     for (int b = 0; b < kButtons; ++b) {
         down_[b] = std::exchange(pressQueued_[b], false);
         up_[b] = releaseQueued_[b];

@@ -75,7 +75,7 @@ private:
         int fingerId;
         Vec2 position;
         Vec2 latchedPosition;
-        bool began = true;     // not yet reported as Began
+        bool began = true;  // not yet reported as Began
         bool released = false;
     };
     RawTouch* rawTouch(int fingerId);
@@ -83,6 +83,7 @@ private:
 
     // raw
     Vec2 rawPointer_{0.0f};
+    bool rawPointerKnown_ = false;
     std::array<bool, kButtons> rawHeld_{};
     std::array<bool, kButtons> pressQueued_{};
     std::array<bool, kButtons> releaseQueued_{};
@@ -93,6 +94,7 @@ private:
 
     // latched
     Vec2 pointer_{0.0f};
+    bool pointerKnown_ = false;
     Vec2 pointerDelta_{0.0f};
     std::array<bool, kButtons> down_{};
     std::array<bool, kButtons> held_{};

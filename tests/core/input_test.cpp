@@ -29,6 +29,24 @@ TEST(InputLatch, PointerEdgesLastOneFrame) {
     EXPECT_EQ(in.axis("Horizontal"), 0);
 }
 
+TEST(InputLatch, TheFirstPositionAndANewFingerAreNoMovement) {
+    Input in;
+    in.movePointer({400, 900});  // the pointer enters the window
+    in.latch();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 0);
+    EXPECT_FLOAT_EQ(in.axis("Mouse Y"), 0);
+    in.movePointer({410, 880});
+    in.latch();
+    EXPECT_FLOAT_EQ(in.axis("Mouse Y"), -20 * Input::kAxisPerPixel);
+
+    in.touchDown(1, {50, 60});  // far from the pointer: a new finger, not a jump
+    in.latch();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 0);
+    in.touchMove(1, {55, 60});
+    in.latch();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 5 * Input::kAxisPerPixel);
+}
+
 TEST(InputLatch, MouseActsAsTheFirstFingerWhenThereAreNoTouches) {
     Input in;
     struct Step {
@@ -37,9 +55,17 @@ TEST(InputLatch, MouseActsAsTheFirstFingerWhenThereAreNoTouches) {
         Vec2 delta;
     };
     const Step steps[] = {
-        {[](Input& i) { i.pressPointer({5, 5}); }, TouchPhase::Began, {0, 0}},
+        {[](Input& i) {
+             i.pressPointer({5, 5});
+         },
+         TouchPhase::Began,
+         {0, 0}},
         {[](Input&) {}, TouchPhase::Stationary, {0, 0}},
-        {[](Input& i) { i.movePointer({8, 9}); }, TouchPhase::Moved, {3, 4}},
+        {[](Input& i) {
+             i.movePointer({8, 9});
+         },
+         TouchPhase::Moved,
+         {3, 4}},
         {[](Input& i) { i.releasePointer(); }, TouchPhase::Ended, {0, 0}},
     };
     for (const Step& s : steps) {
