@@ -13,7 +13,11 @@ constexpr int kSide = 6;
 class PairCounter : public Behaviour {
 public:
     long long heard = 0;
-    void OnTriggerEnter(Collider&) override { ++heard; }
+    long long entered = 0;
+    void OnTriggerEnter(Collider&) override {
+        ++heard;
+        ++entered;
+    }
     void OnTriggerStay(Collider&) override { ++heard; }
 };
 
@@ -21,6 +25,7 @@ struct Board {
     std::unique_ptr<World> world = makeHeadlessWorld();
     Object* body = nullptr;
     Object* slice = nullptr;  // the one active slice volume
+    std::vector<Object*> slices;
 };
 
 Object& boxObject(World& world, const std::string& name, Transform& parent, Vec3 position, Vec3 size,
@@ -69,6 +74,7 @@ Board makeBoard() {
             p[axis] = cell(k);
             size[axis] = 0.9f;
             Object& s = boxObject(w, "Slice", body, p, size, true);
+            b.slices.push_back(&s);
             if (axis == 1 && k == kSide - 1)
                 b.slice = &s;
             else
@@ -99,6 +105,27 @@ void BM_BoardStepWhileSliceTurns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardStepWhileSliceTurns);
+
+// Each step one slice volume goes off and another comes on over its 36 cubes, as when a turn starts.
+void BM_BoardStepWhenTurnStarts(benchmark::State& state) {
+    Board b = makeBoard();
+    Object* next = b.slices.front();  // the x slice at the far left
+    Object* current = b.slice;
+    PhysicsEngine& physics = b.world->physics();
+    physics.step();
+    long long steps = 0;
+    for (auto _ : state) {
+        current->setActive(false);
+        next->setActive(true);
+        std::swap(current, next);
+        physics.step();
+        ++steps;
+    }
+    const long long entered = b.slice->getComponent<PairCounter>()->entered +
+                              b.slices.front()->getComponent<PairCounter>()->entered;
+    state.counters["slicesEnteredPerStep"] = static_cast<double>(entered) / static_cast<double>(steps + 1);
+}
+BENCHMARK(BM_BoardStepWhenTurnStarts);
 
 // A touch from a camera up and to the side, through the board's centre.
 void BM_BoardRaycast(benchmark::State& state) {

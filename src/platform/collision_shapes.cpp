@@ -35,48 +35,52 @@ Aabb bounds(const Shape& shape) {
 }
 
 bool overlaps(const Obb& a, const Obb& b) {
-    // Separating axes: the three faces of each box, then the nine edge-edge crosses.
-    float r[3][3];
-    float absR[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            r[i][j] = glm::dot(a.axes[i], b.axes[j]);
-            absR[i][j] = std::abs(r[i][j]);
-        }
+    // Separating axes: the three faces of each box, then the nine edge-edge crosses. Written out in plain
+    // floats, term by term as the formulas read: pairs of boxes that truly meet go through all fifteen.
+    const Vec3 a0 = a.axes[0], a1 = a.axes[1], a2 = a.axes[2];
+    const Vec3 b0 = b.axes[0], b1 = b.axes[1], b2 = b.axes[2];
+    const float r00 = glm::dot(a0, b0), r01 = glm::dot(a0, b1), r02 = glm::dot(a0, b2);
+    const float r10 = glm::dot(a1, b0), r11 = glm::dot(a1, b1), r12 = glm::dot(a1, b2);
+    const float r20 = glm::dot(a2, b0), r21 = glm::dot(a2, b1), r22 = glm::dot(a2, b2);
+    const float q00 = std::abs(r00), q01 = std::abs(r01), q02 = std::abs(r02);
+    const float q10 = std::abs(r10), q11 = std::abs(r11), q12 = std::abs(r12);
+    const float q20 = std::abs(r20), q21 = std::abs(r21), q22 = std::abs(r22);
     const Vec3 d = b.center - a.center;
-    const float t[3] = {glm::dot(d, a.axes[0]), glm::dot(d, a.axes[1]), glm::dot(d, a.axes[2])};
+    const float t0 = glm::dot(d, a0), t1 = glm::dot(d, a1), t2 = glm::dot(d, a2);
+    const float ha0 = a.half.x, ha1 = a.half.y, ha2 = a.half.z;
+    const float hb0 = b.half.x, hb1 = b.half.y, hb2 = b.half.z;
 
-    for (int i = 0; i < 3; ++i) {
-        const float rb = b.half[0] * absR[i][0] + b.half[1] * absR[i][1] + b.half[2] * absR[i][2];
-        if (a.half[i] + rb - std::abs(t[i]) <= kContactSlop) return false;
-    }
-    for (int j = 0; j < 3; ++j) {
-        const float ra = a.half[0] * absR[0][j] + a.half[1] * absR[1][j] + a.half[2] * absR[2][j];
-        const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-        if (ra + b.half[j] - std::abs(tj) <= kContactSlop) return false;
-    }
+    const auto apart = [](float reach, float distance) { return reach - std::abs(distance) <= kContactSlop; };
+    // The faces of a, then of b.
+    if (apart(ha0 + (hb0 * q00 + hb1 * q01 + hb2 * q02), t0) ||
+        apart(ha1 + (hb0 * q10 + hb1 * q11 + hb2 * q12), t1) ||
+        apart(ha2 + (hb0 * q20 + hb1 * q21 + hb2 * q22), t2))
+        return false;
+    if (apart(ha0 * q00 + ha1 * q10 + ha2 * q20 + hb0, t0 * r00 + t1 * r10 + t2 * r20) ||
+        apart(ha0 * q01 + ha1 * q11 + ha2 * q21 + hb1, t0 * r01 + t1 * r11 + t2 * r21) ||
+        apart(ha0 * q02 + ha1 * q12 + ha2 * q22 + hb2, t0 * r02 + t1 * r12 + t2 * r22))
+        return false;
 
-    bool aligned = true;
-    for (int i = 0; i < 3 && aligned; ++i)
-        aligned = std::max({absR[i][0], absR[i][1], absR[i][2]}) > 1.0f - kAlignedAxes;
-    if (aligned) return true;
+    const float aligned = 1.0f - kAlignedAxes;
+    if (std::max({q00, q01, q02}) > aligned && std::max({q10, q11, q12}) > aligned &&
+        std::max({q20, q21, q22}) > aligned)
+        return true;
 
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3;
-        const int i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            const float length = std::sqrt(std::max(0.0f, 1.0f - r[i][j] * r[i][j]));
-            if (length < kParallelEdges) continue;
-            const int j1 = (j + 1) % 3;
-            const int j2 = (j + 2) % 3;
-            const float ra = a.half[i1] * absR[i2][j] + a.half[i2] * absR[i1][j];
-            const float rb = b.half[j1] * absR[i][j2] + b.half[j2] * absR[i][j1];
-            const float tl = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
-            // The axis is not unit length: scale the slop so it stays in world units.
-            if (ra + rb - tl <= kContactSlop * length) return false;
-        }
-    }
-    return true;
+    // Edge i of a crossed with edge j of b. The axis is not unit length: the slop is scaled to stay in
+    // world units, and edges this close to parallel are left out.
+    const auto cut = [](float r, float reachA, float reachB, float distance) {
+        const float length = std::sqrt(std::max(0.0f, 1.0f - r * r));
+        return length >= kParallelEdges && reachA + reachB - std::abs(distance) <= kContactSlop * length;
+    };
+    return !(cut(r00, ha1 * q20 + ha2 * q10, hb1 * q02 + hb2 * q01, t2 * r10 - t1 * r20) ||
+             cut(r01, ha1 * q21 + ha2 * q11, hb2 * q00 + hb0 * q02, t2 * r11 - t1 * r21) ||
+             cut(r02, ha1 * q22 + ha2 * q12, hb0 * q01 + hb1 * q00, t2 * r12 - t1 * r22) ||
+             cut(r10, ha2 * q00 + ha0 * q20, hb1 * q12 + hb2 * q11, t0 * r20 - t2 * r00) ||
+             cut(r11, ha2 * q01 + ha0 * q21, hb2 * q10 + hb0 * q12, t0 * r21 - t2 * r01) ||
+             cut(r12, ha2 * q02 + ha0 * q22, hb0 * q11 + hb1 * q10, t0 * r22 - t2 * r02) ||
+             cut(r20, ha0 * q10 + ha1 * q00, hb1 * q22 + hb2 * q21, t1 * r00 - t0 * r10) ||
+             cut(r21, ha0 * q11 + ha1 * q01, hb2 * q20 + hb0 * q22, t1 * r01 - t0 * r11) ||
+             cut(r22, ha0 * q12 + ha1 * q02, hb0 * q21 + hb1 * q20, t1 * r02 - t0 * r12));
 }
 
 bool overlaps(const Sphere& s, const Obb& box) {

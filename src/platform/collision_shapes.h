@@ -51,4 +51,8 @@ std::optional<ShapeHit> raycast(const Ray& ray, const Obb& box);
 std::optional<ShapeHit> raycast(const Ray& ray, const Sphere& sphere);
 std::optional<ShapeHit> raycast(const Ray& ray, const Shape& shape);
 
+// Bounds grow by this share of their distance from the origin before a ray meets them, and a ray adds the
+// same share of its own: more than rounding can move a hit, however the exact test is written.
+inline constexpr float kRayMargin = 1e-5f;
+
 }  // namespace mv

@@ -16,10 +16,23 @@ struct WorldPose {
     Vec3 lossyScale{1.0f};
 };
 
+// A transform's whole placement in the world, ready to place its children.
+struct PoseFrame {
+    glm::mat3 linear{1.0f};
+    Vec3 origin{0.0f};
+    Quat rotation = identityQuat();
+    Vec3 lossyScale{1.0f};
+};
+
+// The frame of `t` under its parent's frame (none for a root). Every cache composes through these two,
+// so a pose comes out the same to the bit however it was reached.
+PoseFrame frameOf(const Transform& t, const PoseFrame* parent);
+// The point goes up the hierarchy as transformPoint takes it; rotation and scale compose as the
+// transform's own do.
+WorldPose poseOf(const Transform& t, Vec3 localPoint, const PoseFrame* parent);
+
 class PoseCache {
 public:
-    // The point goes up the hierarchy as transformPoint takes it; rotation and scale compose as the
-    // transform's own do.
     WorldPose poseOf(const Transform& t, Vec3 localPoint = Vec3(0.0f));
     // Ancestors are remembered until this is called: call it whenever anything may have moved.
     void clear() {
@@ -28,15 +41,9 @@ public:
     }
 
 private:
-    struct Frame {
-        glm::mat3 linear;
-        Vec3 origin;
-        Quat rotation;
-        Vec3 lossyScale;
-    };
-    const Frame& ancestor(const Transform& t);
+    const PoseFrame& ancestor(const Transform& t);
 
-    std::vector<std::pair<const Transform*, Frame>> memo_;
+    std::vector<std::pair<const Transform*, PoseFrame>> memo_;
     size_t last_ = 0;  // the ancestor found last: siblings ask for it again
 };
 

@@ -1,4 +1,5 @@
-// The colliders that joined a physics world, in joining order (and so in serial order).
+// The colliders that joined a physics world, in joining order (and so in serial order), each with what
+// the world keeps about it between steps.
 #pragma once
 
 #include <algorithm>
@@ -7,18 +8,19 @@
 
 namespace mv {
 
-template <class C, class Kind>
+template <class C, class Kind, class Record>
 class Roster {
 public:
     struct Member {
         C* collider;  // null once it has left
         std::uint64_t serial;
         Kind kind;
+        Record record;
     };
 
-    void join(C& c, std::uint64_t serial, Kind kind) { members_.push_back({&c, serial, kind}); }
+    void join(C& c, std::uint64_t serial, Kind kind) { members_.push_back({&c, serial, kind, Record{}}); }
 
-    // Leaves a hole, so indices held during a step stay valid; holes go at the next compact.
+    // Leaves a hole, so indices held during a step stay valid; holes go when they are many.
     void leave(const C& c, std::uint64_t serial) {
         auto it = std::lower_bound(members_.begin(), members_.end(), serial,
                                    [](const Member& m, std::uint64_t s) { return m.serial < s; });
@@ -27,18 +29,28 @@ public:
         ++holes_;
     }
 
-    void compact() {
-        if (holes_ == 0) return;
-        std::erase_if(members_, [](const Member& m) { return m.collider == nullptr; });
+    static constexpr std::uint32_t kGone = 0xffffffffu;
+
+    // Closes the holes once they are half the roster, and says where each index went (kGone for a hole).
+    // Only while nothing else holds indices.
+    bool compactIfSparse(std::vector<std::uint32_t>& moves) {
+        if (holes_ * 2 <= members_.size()) return false;
+        moves.assign(members_.size(), kGone);
+        std::uint32_t kept = 0;
+        for (std::uint32_t i = 0; i < members_.size(); ++i)
+            if (members_[i].collider) {
+                moves[i] = kept;
+                if (kept != i) members_[kept] = std::move(members_[i]);
+                ++kept;
+            }
+        members_.resize(kept);
         holes_ = 0;
-    }
-    // While nothing holds indices: keeps a long pause without steps from piling up holes.
-    void compactIfSparse() {
-        if (holes_ * 2 > members_.size()) compact();
+        return true;
     }
 
     size_t size() const { return members_.size(); }
     const Member& operator[](size_t i) const { return members_[i]; }
+    Member& operator[](size_t i) { return members_[i]; }
 
 private:
     std::vector<Member> members_;

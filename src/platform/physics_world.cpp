@@ -1,143 +1,95 @@
 #include "platform/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <type_traits>
 #include <vector>
 
 #include "core/object.h"
 #include "platform/collision_broadphase.h"
-#include "platform/physics_collider_shapes.h"
 #include "platform/physics_pair_memory.h"
-#include "platform/physics_pose_cache.h"
-#include "platform/physics_roster.h"
+#include "platform/physics_shape_tracker.h"
 
 namespace mv {
 namespace {
 
-enum class Kind : std::uint8_t { none, box, sphere, flat };
+template <class C, class S>
+using Members = typename ShapeTracker<C, S>::Members;
 
 // Broad bounds only need to beat half the contact slop: shapes deeper than the slop always are.
 constexpr float kBroadSlack = kContactSlop * 0.5f;
 
-// What a step knows of one existing collider.
-template <class S>
-struct Proxy {
-    std::uint32_t member = 0;  // roster index
-    const Object* object = nullptr;
-    S shape;
-    std::uint64_t serial = 0;
-    std::uint32_t lapses = 0;
-    bool trigger = false;
-    bool alongWorldAxes = false;  // a box that is its own bounds
-};
-
-// A pair found this step, by proxy indices. Proxies are in roster order, which is serial order.
-struct Contact {
-    std::uint32_t trigger;
-    std::uint32_t other;
-};
-
-// Orders contacts by (trigger, other) in linear time: grouped by trigger, then each small group sorted.
-void sortContacts(std::vector<Contact>& contacts, size_t proxyCount, std::vector<std::uint32_t>& groupStart,
-                  std::vector<Contact>& scratch) {
-    groupStart.assign(proxyCount + 1, 0);
-    for (const Contact& c : contacts) ++groupStart[c.trigger + 1];
-    for (size_t i = 0; i < proxyCount; ++i) groupStart[i + 1] += groupStart[i];
-    scratch.resize(contacts.size());
-    for (const Contact& c : contacts) scratch[groupStart[c.trigger]++] = c;
-    // Filling moved each start to its group's end.
-    std::uint32_t begin = 0;
-    for (size_t g = 0; g < proxyCount; ++g) {
-        const std::uint32_t end = groupStart[g];
-        for (std::uint32_t k = begin + 1; k < end; ++k)
-            for (std::uint32_t m = k; m > begin && scratch[m - 1].other > scratch[m].other; --m)
-                std::swap(scratch[m - 1], scratch[m]);
-        begin = end;
-    }
-    contacts.swap(scratch);
-}
-
-// Every axis of the box points along a world axis: true of board cubes and tiles between turns.
-bool alongWorldAxes(const Shape& shape) {
-    const Obb* box = std::get_if<Obb>(&shape);
-    if (!box) return false;
-    for (int j = 0; j < 3; ++j) {
-        const Vec3 a = glm::abs(box->axes[j]);
-        if (std::max({a.x, a.y, a.z}) < 1.0f - 1e-6f) return false;
-    }
-    return true;
-}
-bool alongWorldAxes(const Box2&) {
-    return false;
-}
-
-// The colliders of one family (3D or flat) and the pairs of the step under way.
+// The colliders of one family (3D or flat) and the pairs they made in the last step.
 template <class C, class S>
 struct Family {
-    Roster<C, Kind> roster;
-    PairMemory memory;
-    // Scratch kept between steps so a settled scene allocates nothing.
-    std::vector<Proxy<S>> proxies;
-    std::vector<Aabb> bounds;
-    std::vector<std::uint8_t> triggers;
-    std::vector<IndexPair> candidates;
-    std::vector<Contact> contacts;
-    std::vector<Contact> sortScratch;
-    std::vector<std::uint32_t> groupStart;
-    std::vector<PairKey> keys;
-    std::vector<std::uint8_t> isNew;
+    explicit Family(typename ShapeTracker<C, S>::LapsesOf lapsesOf) : tracker(lapsesOf) {}
+
+    ShapeTracker<C, S> tracker;
     CellGrid grid;
+    bool gridBuilt = false;
+    std::vector<StepPair> pairs;  // in report order
+    // Scratch kept between steps so a settled scene allocates nothing.
+    std::vector<IndexPair> candidates;
+    std::vector<StepPair> kept;
+    std::vector<StepPair> gone;
+    std::vector<StepPair> found;
+    std::vector<StepPair> sortScratch;
+    std::vector<std::uint32_t> groupStart;
 };
-
-bool exists(const Component* c, Kind kind) {
-    return c && kind != Kind::none && c->isActiveAndEnabled();
-}
-
-Shape shapeOf(const Collider& c, Kind kind, PoseCache& poses) {
-    const WorldPose pose = poses.poseOf(c.transform(), c.center);
-    if (kind == Kind::sphere) return worldShape(static_cast<const SphereCollider&>(c), pose);
-    return worldShape(static_cast<const BoxCollider&>(c), pose);
-}
-Box2 shapeOf(const Collider2D& c, Kind, PoseCache& poses) {
-    return worldShape(c, poses.poseOf(c.transform()));
-}
 
 // Tells the components of the receiver's object about `argument`. Callbacks may destroy, deactivate,
 // re-parent or add anything, so everything is looked up again before each call; components added
-// meanwhile hear from the next step.
-template <class C>
-void tell(const Roster<C, Kind>& roster, std::uint32_t receiver, std::uint32_t argument,
-          void (Component::*hook)(C&)) {
-    const C* self = roster[receiver].collider;
-    if (!self) return;
-    Object& o = self->object();
+// meanwhile hear from the next step. Components that cannot listen are passed over: telling them would
+// change nothing.
+template <class C, class S>
+[[gnu::noinline]] void tellListeners(ShapeTracker<C, S>& tracker, std::uint32_t receiver,
+                                     std::uint32_t argument, void (Component::*hook)(C&),
+                                     std::uint64_t listeners) {
+    const auto& roster = tracker.members();
+    Object& o = roster[receiver].collider->object();
     const size_t count = o.components().size();
-    for (size_t j = 0; j < count; ++j) {
+    const auto hear = [&](size_t j) {
         C* other = roster[argument].collider;
-        if (!roster[receiver].collider || !other || !o.alive() || !o.activeInHierarchy()) return;
+        if (!roster[receiver].collider || !other || !o.alive() || !o.activeInHierarchy()) return false;
         Component& c = *o.components()[j];
         if (c.lifetime().alive() && c.enabled()) (c.*hook)(*other);
-    }
+        return true;
+    };
+    for (std::uint64_t left = listeners; left != 0; left &= left - 1)
+        if (!hear(static_cast<size_t>(std::countr_zero(left)))) return;
+    for (size_t j = 64; j < count; ++j)
+        if (!hear(j)) return;
+}
+
+// Most objects on a board have no component that listens: they cost only this look.
+template <class C, class S>
+inline void tell(ShapeTracker<C, S>& tracker, std::uint32_t receiver, std::uint32_t argument,
+                 void (Component::*hook)(C&)) {
+    const C* self = tracker.members()[receiver].collider;
+    if (!self) return;
+    const Object& o = self->object();
+    const std::uint64_t listeners = tracker.listeners(receiver, o);
+    if (listeners != 0 || o.components().size() > 64)
+        tellListeners(tracker, receiver, argument, hook, listeners);
 }
 
 class CollisionWorld final : public PhysicsEngine {
 public:
     void add(Collider& c) override {
         setSerial(c, nextSerial_++);
-        Kind kind = Kind::none;
+        ColliderKind kind = ColliderKind::none;
         if (dynamic_cast<BoxCollider*>(&c))
-            kind = Kind::box;
+            kind = ColliderKind::box;
         else if (dynamic_cast<SphereCollider*>(&c))
-            kind = Kind::sphere;
-        solid_.roster.join(c, c.serial(), kind);
+            kind = ColliderKind::sphere;
+        solid_.tracker.join(c, c.serial(), kind);
     }
-    void remove(Collider& c) override { leave(solid_.roster, c); }
+    void remove(Collider& c) override { leave(solid_, c); }
     void add(Collider2D& c) override {
         setSerial(c, nextSerial_++);
-        flat_.roster.join(c, c.serial(), Kind::flat);
+        flat_.tracker.join(c, c.serial(), ColliderKind::flat);
     }
-    void remove(Collider2D& c) override { leave(flat_.roster, c); }
+    void remove(Collider2D& c) override { leave(flat_, c); }
 
     void step() override {
         struct Stepping {
@@ -156,95 +108,124 @@ public:
                                       std::uint32_t layerMask) const override;
 
 private:
-    template <class C>
-    void leave(Roster<C, Kind>& roster, C& c) {
-        roster.leave(c, c.serial());
-        if (!stepping_) roster.compactIfSparse();
+    template <class C, class S>
+    void leave(Family<C, S>& family, C& c) {
+        family.tracker.leave(c, c.serial());
+        if (!stepping_) compactIfSparse(family);
     }
+    template <class C, class S>
+    void compactIfSparse(Family<C, S>& family);
 
     template <class C, class S>
     void findContacts(Family<C, S>& family, Axes axes);
     template <class C, class S>
-    void report(const Family<C, S>& family, void (Component::*enter)(C&), void (Component::*stay)(C&));
+    void report(Family<C, S>& family, void (Component::*enter)(C&), void (Component::*stay)(C&));
 
-    Family<Collider, Shape> solid_;
-    Family<Collider2D, Box2> flat_;
-    // Scratch for one gathering of shapes or one ray; cleared before each, as things move in between.
-    mutable PoseCache poses_;
+    static std::uint32_t lapsesOfSolid(const Collider& c) { return lapses(c); }
+    static std::uint32_t lapsesOfFlat(const Collider2D& c) { return lapses(c); }
+
+    // Rays bring the shapes up to date too, and so change what the world knows, not what it is.
+    mutable Family<Collider, Shape> solid_{&CollisionWorld::lapsesOfSolid};
+    Family<Collider2D, Box2> flat_{&CollisionWorld::lapsesOfFlat};
+    mutable std::vector<RayEntry> rayCandidates_;
     std::uint64_t nextSerial_ = 1;
     bool stepping_ = false;
 };
 
 template <class C, class S>
-void CollisionWorld::findContacts(Family<C, S>& family, Axes axes) {
-    family.roster.compact();
-    poses_.clear();
-    // Sized up front and filled in place: this loop runs for every collider every step.
-    const size_t members = family.roster.size();
-    family.proxies.resize(members);
-    family.bounds.resize(members);
-    family.triggers.resize(members);
-    std::uint32_t count = 0;
-    for (std::uint32_t i = 0; i < members; ++i) {
-        const auto& m = family.roster[i];
-        if (!exists(m.collider, m.kind)) continue;
-        const C& c = *m.collider;
-        Proxy<S>& p = family.proxies[count];
-        p.shape = shapeOf(c, m.kind, poses_);
-        p.member = i;
-        p.object = &c.object();
-        p.serial = m.serial;
-        p.lapses = lapses(c);
-        p.trigger = c.isTrigger;
-        p.alongWorldAxes = alongWorldAxes(p.shape);
-        family.bounds[count] = bounds(p.shape);
-        family.triggers[count] = c.isTrigger;
-        ++count;
-    }
-    family.proxies.resize(count);
-    family.bounds.resize(count);
-    family.triggers.resize(count);
-
-    family.candidates.clear();
-    family.grid.findPairs(family.bounds, family.triggers, kBroadSlack, axes, family.candidates);
-
-    family.contacts.clear();
-    for (auto [i, j] : family.candidates) {
-        const Proxy<S>& a = family.proxies[i];
-        const Proxy<S>& b = family.proxies[j];
-        if (a.object == b.object) continue;
-        // Two boxes along the world axes are their own bounds: the bounds test is the exact one.
-        const bool meet = a.alongWorldAxes && b.alongWorldAxes
-                              ? boundsOverlap(family.bounds[i], family.bounds[j], kContactSlop)
-                              : overlaps(a.shape, b.shape);
-        if (!meet) continue;
-        // The trigger speaks first; of two triggers, the one that joined first.
-        const bool aFirst = a.trigger && (!b.trigger || a.serial < b.serial);
-        family.contacts.push_back(aFirst ? Contact{i, j} : Contact{j, i});
-    }
-    sortContacts(family.contacts, family.proxies.size(), family.groupStart, family.sortScratch);
-    family.keys.resize(family.contacts.size());
-    for (size_t k = 0; k < family.contacts.size(); ++k) {
-        const Proxy<S>& t = family.proxies[family.contacts[k].trigger];
-        const Proxy<S>& o = family.proxies[family.contacts[k].other];
-        family.keys[k] = {t.serial, o.serial, t.lapses, o.lapses};
-    }
-    family.memory.advance(family.keys, family.isNew);
+void CollisionWorld::compactIfSparse(Family<C, S>& family) {
+    if (!family.tracker.compactIfSparse()) return;
+    // The pairs keep their order under the new indices; the grid is laid out again at the next step.
+    const std::vector<std::uint32_t>& moves = family.tracker.moves();
+    std::erase_if(family.pairs, [&](StepPair& p) {
+        p.trigger = moves[p.trigger];
+        p.other = moves[p.other];
+        return p.trigger == Members<C, S>::kGone || p.other == Members<C, S>::kGone;
+    });
+    family.gridBuilt = false;
 }
 
 template <class C, class S>
-void CollisionWorld::report(const Family<C, S>& family, void (Component::*enter)(C&),
-                            void (Component::*stay)(C&)) {
-    for (size_t i = 0; i < family.contacts.size(); ++i) {
-        const std::uint32_t t = family.proxies[family.contacts[i].trigger].member;
-        const std::uint32_t o = family.proxies[family.contacts[i].other].member;
-        if (family.isNew[i]) {
-            tell(family.roster, t, o, enter);
-            tell(family.roster, o, t, enter);
+void CollisionWorld::findContacts(Family<C, S>& family, Axes axes) {
+    compactIfSparse(family);
+    ShapeTracker<C, S>& tracker = family.tracker;
+    tracker.sync();
+    const auto& members = tracker.members();
+    const auto count = static_cast<std::uint32_t>(members.size());
+
+    // Only pairs with a changed collider can have changed: the others are kept as they are.
+    const size_t last = family.pairs.size();
+    family.kept.resize(last);
+    family.gone.resize(last);
+    size_t kept = 0;
+    size_t gone = 0;
+    if (!family.gridBuilt) {
+        family.grid.reset(kBroadSlack, axes);
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (members[i].record.exists)
+                family.grid.place(i, members[i].record.bounds, members[i].record.trigger);
+        family.gridBuilt = true;
+        std::copy(family.pairs.begin(), family.pairs.end(), family.gone.begin());
+        gone = last;
+    } else {
+        if (tracker.changed().empty()) {
+            for (StepPair& p : family.pairs) p.isNew = 0;
+            return;
+        }
+        for (std::uint32_t i : tracker.changed()) {
+            const auto& r = members[i].record;
+            if (r.exists)
+                family.grid.place(i, r.bounds, r.trigger);
+            else
+                family.grid.remove(i);
+        }
+        for (const StepPair& p : family.pairs) {
+            if (tracker.isChanged(p.trigger) || tracker.isChanged(p.other)) {
+                family.gone[gone++] = p;
+            } else {
+                family.kept[kept] = p;
+                family.kept[kept++].isNew = 0;
+            }
+        }
+    }
+    family.kept.resize(kept);
+    family.gone.resize(gone);
+    tracker.clearChanges();
+
+    family.candidates.clear();
+    family.grid.movedPairs(family.candidates);
+    family.found.resize(family.candidates.size());
+    size_t found = 0;
+    for (auto [i, j] : family.candidates) {
+        const auto& a = members[i].record;
+        const auto& b = members[j].record;
+        if (a.object == b.object) continue;
+        // Two boxes along the world axes are their own bounds: the bounds test is the exact one.
+        const bool meet = a.alongWorldAxes && b.alongWorldAxes
+                              ? boundsOverlap(a.bounds, b.bounds, kContactSlop)
+                              : overlaps(a.shape, b.shape);
+        if (!meet) continue;
+        // The trigger speaks first; of two triggers, the one that joined first.
+        const bool aFirst = a.trigger && (!b.trigger || i < j);
+        family.found[found++] =
+            aFirst ? StepPair{i, j, a.lapses, b.lapses} : StepPair{j, i, b.lapses, a.lapses};
+    }
+    family.found.resize(found);
+    sortForReport(family.found, count, family.groupStart, family.sortScratch);
+    markNew(family.found, family.gone);
+    mergeForReport(family.kept, family.found, family.pairs);
+}
+
+template <class C, class S>
+void CollisionWorld::report(Family<C, S>& family, void (Component::*enter)(C&), void (Component::*stay)(C&)) {
+    for (const StepPair& p : family.pairs) {
+        if (p.isNew) {
+            tell(family.tracker, p.trigger, p.other, enter);
+            tell(family.tracker, p.other, p.trigger, enter);
         }
         if (stay) {
-            tell(family.roster, t, o, stay);
-            tell(family.roster, o, t, stay);
+            tell(family.tracker, p.trigger, p.other, stay);
+            tell(family.tracker, p.other, p.trigger, stay);
         }
     }
 }
@@ -254,16 +235,27 @@ std::optional<RaycastHit> CollisionWorld::raycast(const Ray& ray, float maxDista
     const float length = glm::length(ray.direction);
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
     const Ray unit{ray.origin, ray.direction / length};
-    poses_.clear();
+    // Bounds first, nearest entry first; the exact test stops once no shape left can come closer.
+    solid_.tracker.syncForRays();
+    const Vec3 o = glm::abs(unit.origin);
+    rayCandidates_.clear();
+    solid_.tracker.rays().meet(unit, kRayMargin * std::max({o.x, o.y, o.z}), maxDistance, layerMask,
+                               rayCandidates_);
+    std::sort(rayCandidates_.begin(), rayCandidates_.end());
+
+    // Only a strictly closer hit replaces the best, or an equal one that joined earlier: ties go to the
+    // lower serial, as when every collider is tried in joining order.
+    const auto& members = solid_.tracker.members();
     std::optional<RaycastHit> best;
-    // Joining order is serial order, and only a strictly closer hit replaces the best: ties go to the
-    // lower serial.
-    for (size_t i = 0; i < solid_.roster.size(); ++i) {
-        const auto& m = solid_.roster[i];
-        if (!exists(m.collider, m.kind) || !(layerMask & layerBit(m.collider->object().layer()))) continue;
-        const std::optional<ShapeHit> hit = mv::raycast(unit, shapeOf(*m.collider, m.kind, poses_));
-        if (!hit || hit->distance > maxDistance || (best && hit->distance >= best->distance)) continue;
-        best = RaycastHit{m.collider, unit.at(hit->distance), hit->normal, hit->distance};
+    std::uint32_t bestIndex = 0;
+    for (auto [entry, i] : rayCandidates_) {
+        if (best && entry > best->distance) break;
+        const std::optional<ShapeHit> hit = mv::raycast(unit, members[i].record.shape);
+        if (!hit || hit->distance > maxDistance) continue;
+        if (best && (hit->distance > best->distance || (hit->distance == best->distance && i > bestIndex)))
+            continue;
+        best = RaycastHit{members[i].collider, unit.at(hit->distance), hit->normal, hit->distance};
+        bestIndex = i;
     }
     return best;
 }

@@ -165,6 +165,48 @@ TEST_P(RandomScenes, GridMatchesEveryPairOnBoundsThatOftenTouch) {
     EXPECT_EQ(got, expected);
 }
 
+TEST_P(RandomScenes, GridKeptBetweenCallsMatchesEveryPairAsBoxesMove) {
+    // Some boxes move each round, some turn trigger or solid, some grow past what cells take; the grid
+    // moves only those, and must still agree with testing every pair.
+    std::vector<Aabb> boxes;
+    std::vector<std::uint8_t> triggers;
+    auto randomBox = [&] {
+        const Vec3 lo = glm::round(Vec3(uniform(-4, 4), uniform(-4, 4), uniform(-4, 4)) * 2.0f) * 0.5f;
+        const Vec3 size = chance(0.05f)
+                              ? Vec3(uniform(8, 30), uniform(0, 1), uniform(8, 30))
+                              : glm::round(Vec3(uniform(0, 2), uniform(0, 2), uniform(0, 2)) * 2.0f) * 0.5f;
+        return Aabb{lo, lo + size};
+    };
+    for (int i = 0; i < 200; ++i) {
+        boxes.push_back(randomBox());
+        triggers.push_back(chance(0.4f));
+    }
+    const float slack = 1e-4f;
+    CellGrid grid;
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::set<IndexPair> expected;
+        for (std::uint32_t i = 0; i < boxes.size(); ++i)
+            for (std::uint32_t j = i + 1; j < boxes.size(); ++j)
+                if ((triggers[i] || triggers[j]) && boundsOverlap(boxes[i], boxes[j], slack))
+                    expected.insert({i, j});
+        std::vector<IndexPair> found;
+        grid.findPairs(boxes, triggers, slack, Axes::xyz, found);
+        std::set<IndexPair> got;
+        for (auto [a, b] : found) got.insert({std::min(a, b), std::max(a, b)});
+        EXPECT_EQ(got.size(), found.size()) << "no pair twice";
+        EXPECT_EQ(got, expected);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (chance(0.05f)) boxes[i] = randomBox();
+            if (chance(0.05f)) {
+                const Vec3 nudge(uniform(-0.2f, 0.2f), uniform(-0.2f, 0.2f), uniform(-0.2f, 0.2f));
+                boxes[i] = {boxes[i].min + nudge, boxes[i].max + nudge};
+            }
+            if (chance(0.02f)) triggers[i] = !triggers[i];
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomScenes, ::testing::Values(1u, 7u, 42u, 2024u));
 
 }  // namespace
