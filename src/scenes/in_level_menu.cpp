@@ -12,24 +12,20 @@
 #include "core/canvas_group.h"
 #include "core/clip_library.h"
 #include "core/object.h"
-#include "core/rect_transform.h"
 #include "core/ui_canvas.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "frontend/menu_states.h"
+#include "scenes/ui_kit.h"
 
 namespace mv {
 namespace {
 
-// Night blue panels, a teal accent for actions, amber for the mode badge, soft white text.
-const Vec4 kPanel{0.09f, 0.11f, 0.2f, 0.94f};
+// Over the kit's night blue: a teal accent for actions, amber for the mode badge.
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kAction{0.18f, 0.66f, 0.72f, 1.0f};
-const Vec4 kCancel{0.45f, 0.47f, 0.56f, 1.0f};
-const Vec4 kBadge{0.97f, 0.7f, 0.26f, 1.0f};
-const Vec4 kInk{0.95f, 0.96f, 1.0f, 1.0f};
 
 const std::array<Vec4, kTintCount> kTints = {{
     {0.16f, 0.17f, 0.2f, 1.0f},   // graphite
@@ -46,34 +42,8 @@ const std::array<Vec4, kTintCount> kTints = {{
 
 constexpr float kFade = 0.3f;
 
-struct Ui {
-    World& world;
+struct Ui : UiKit {
     Handle<MenuInputs> mi;
-
-    Object& element(Object& parent, std::string name, Vec2 size, Vec2 position,
-                    Vec2 anchor = Vec2(0.5f)) const {
-        Object& o = world.createObject(std::move(name), &parent.transform());
-        RectTransform& rect = o.addComponent<RectTransform>();
-        rect.anchorMin = anchor;
-        rect.anchorMax = anchor;
-        rect.sizeDelta = size;
-        rect.anchoredPosition = position;
-        return o;
-    }
-
-    Object& panel(Object& parent, std::string name, Vec2 size, Vec2 position, Vec4 color,
-                  Vec2 anchor = Vec2(0.5f)) const {
-        Object& o = element(parent, std::move(name), size, position, anchor);
-        o.addComponent<Image>().color = color;
-        return o;
-    }
-
-    Object& cover(Object& parent, std::string name, Vec4 color) const {
-        Object& o = world.createObject(std::move(name), &parent.transform());
-        o.addComponent<RectTransform>().stretchToParent();
-        o.addComponent<Image>().color = color;
-        return o;
-    }
 
     // A dim cover that closes the open panel when tapped outside it.
     Object& closingCover(Object& parent, std::string name) const {
@@ -89,12 +59,7 @@ struct Ui {
     }
 
     Text& label(Object& parent, std::string text, int size, Vec2 box = {600, 80}, Vec2 position = {}) const {
-        Text& t = element(parent, "Label", box, position).addComponent<Text>();
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.color = kInk;
-        t.raycastTarget = false;
-        return t;
+        return UiKit::label(parent, "Label", std::move(text), size, box, position);
     }
 
     Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
@@ -124,9 +89,7 @@ struct Ui {
     }
 
     static Animator& fades(Object& o) {
-        Animator& a = o.addComponent<Animator>();
-        a.addState(std::string(clips::kFadeIn), clips::fadeIn(kFade));
-        a.addState(std::string(clips::kFadeOut), clips::fadeOut(kFade));
+        Animator& a = addFades(o, kFade);
         a.defaultState = std::string(clips::kFadeIn);
         return a;
     }
@@ -135,7 +98,7 @@ struct Ui {
                std::function<void(MenuInputs&)> onNo, std::string yesCaption = "Yes",
                std::string noCaption = "No") const {
         button(dialog, std::move(yes), std::move(yesCaption), {200, 80}, {-120, -90}, std::move(onYes));
-        button(dialog, std::move(no), std::move(noCaption), {200, 80}, {120, -90}, std::move(onNo), kCancel);
+        button(dialog, std::move(no), std::move(noCaption), {200, 80}, {120, -90}, std::move(onNo), kNo);
     }
 };
 
@@ -168,8 +131,7 @@ struct ModeDialogs {
 
 Object& subMenu(const Ui& ui, Object& canvas, std::string name, const std::shared_ptr<ModeDialogs>& dialogs,
                 Vec4 accent) {
-    Object& p = ui.panel(canvas, std::move(name), {520, 760}, {-40, -190}, kPanel, Vec2(1.0f, 1.0f));
-    p.getComponent<RectTransform>()->pivot = Vec2(1.0f, 1.0f);
+    Object& p = ui.pinnedPanel(canvas, std::move(name), {520, 760}, {-40, -190}, kPanel, Vec2(1.0f, 1.0f));
     p.addComponent<CanvasGroup>();
     Animator& a = Ui::fades(p);
     a.addState(std::string(menu_states::SubmenuClose), clips::fadeOut(kFade));
@@ -194,11 +156,11 @@ Object& subMenu(const Ui& ui, Object& canvas, std::string name, const std::share
     };
     const std::string anim(clips::kFadeIn);
     ui.button(p, "SinglePlayerMessage", "Genius", {150, 80}, {-160, next()},
-              showing(&ModeDialogs::single, [anim](MenuInputs& m) { m.SinglePlayerMessage(anim); }), kBadge);
+              showing(&ModeDialogs::single, [anim](MenuInputs& m) { m.SinglePlayerMessage(anim); }), kAmber);
     ui.button(p, "TimeAttackMessage", "Blitz", {150, 80}, {0, row},
-              showing(&ModeDialogs::time, [anim](MenuInputs& m) { m.TimeAttackMessage(anim); }), kBadge);
+              showing(&ModeDialogs::time, [anim](MenuInputs& m) { m.TimeAttackMessage(anim); }), kAmber);
     ui.button(p, "ColorModeMessage", "Chromatic", {150, 80}, {160, row},
-              showing(&ModeDialogs::color, [anim](MenuInputs& m) { m.ColorModeMessage(anim); }), kBadge);
+              showing(&ModeDialogs::color, [anim](MenuInputs& m) { m.ColorModeMessage(anim); }), kAmber);
     return p;
 }
 
@@ -231,7 +193,7 @@ Object& palette(const Ui& ui, Object& canvas, std::string name) {
 MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     Object& root = world.createObject("InLevelMenu");
     MenuInputs& mi = root.addComponent<MenuInputs>();
-    const Ui ui{world, handleOf(mi)};
+    const Ui ui{{world}, handleOf(mi)};
 
     AudioSource& click = root.addComponent<AudioSource>();
     click.playOnAwake = false;
@@ -245,7 +207,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.colors.assign(kTints.begin(), kTints.end());
     mi.CamPos = options.camPos;
     mi.CamRot = options.camRot;
-    mi.LevImg = {badge(kAction, kPanel), badge(kBadge, kPanel),
+    mi.LevImg = {badge(kAction, kPanel), badge(kAmber, kPanel),
                  badge(Vec4(0.86f, 0.4f, 0.65f, 1.0f), kPanel)};
 
     Object& canvas = world.createObject("HudCanvas", &root.transform());
@@ -269,8 +231,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.LevelsStart = banner.handle();
 
     // The menu that the toggle fades: it carries the bottom bar.
-    Object& menu = world.createObject("Menu", &canvas.transform());
-    menu.addComponent<RectTransform>().stretchToParent();
+    Object& menu = ui.stretched(canvas, "Menu");
     menu.addComponent<CanvasGroup>();
     Animator& menuAnim = menu.addComponent<Animator>();
     menuAnim.addState(std::string(menu_states::MenuFadeAnim), clips::fadeOut(kFade));
@@ -279,8 +240,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.Menu = menu.handle();
 
     // HUD bars, shown once the level has started.
-    Object& topLeft = ui.panel(canvas, "LeftPanel1", {240, 110}, {20, -20}, kPanel, Vec2(0.0f, 1.0f));
-    topLeft.getComponent<RectTransform>()->pivot = Vec2(0.0f, 1.0f);
+    Object& topLeft = ui.pinnedPanel(canvas, "LeftPanel1", {240, 110}, {20, -20}, kPanel, Vec2(0.0f, 1.0f));
     Image& levImage = *ui.panel(topLeft, "LevImage", {80, 80}, {-65, 0}, Vec4(1.0f)).getComponent<Image>();
     mi.LevImage = handleOf(levImage);
     Text& number = ui.label(topLeft, "1", 48, {130, 90}, {45, 0});
@@ -318,7 +278,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     Button& paletteButton = ui.button(bottom, "PaletteSelection", "Colour", {200, 90}, {-230, 0},
                                       [](MenuInputs& m) { m.PaletteSelection(); });
     ui.button(
-        bottom, "CloseMenu", "Close", {200, 90}, {0, 0}, [](MenuInputs& m) { m.CloseMenu(); }, kCancel);
+        bottom, "CloseMenu", "Close", {200, 90}, {0, 0}, [](MenuInputs& m) { m.CloseMenu(); }, kNo);
     ui.button(bottom, "HomeClick", "Home", {200, 90}, {230, 0},
               [](MenuInputs& m) { m.HomeClick(std::string(clips::kFadeIn)); });
     mi.ColorPalette = handleOf(paletteButton);
@@ -348,7 +308,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
         icon.getComponent<Image>()->sprite = TextureSource::disc();
         icon.getComponent<Image>()->raycastTarget = false;
         const bool on = std::string_view(name).ends_with("On");
-        icon.getComponent<Image>()->color = on ? kAction : kCancel;
+        icon.getComponent<Image>()->color = on ? kAction : kNo;
         ui.label(icon, on ? "on" : "off", 22, {60, 60});
         icon.setActive(false);
         *field = icon.handle();
@@ -363,11 +323,11 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
 
     auto modeDialogs = std::make_shared<ModeDialogs>();
     mi.SubMenuPanal = subMenu(ui, canvas, "SubMenuPanal", modeDialogs, kAction).handle();
-    mi.SubMenuPanalTime = subMenu(ui, canvas, "SubMenuPanalTime", modeDialogs, kBadge).handle();
+    mi.SubMenuPanalTime = subMenu(ui, canvas, "SubMenuPanalTime", modeDialogs, kAmber).handle();
     mi.SubMenuPanalColor = subMenu(ui, canvas, "SubMenuPanalColor", modeDialogs, kTints[8]).handle();
 
     // Home and level panel.
-    Object& hlFlicker = ui.panel(canvas, "H_and_LFlicker", {300, 8}, {-150, -160}, kBadge, Vec2(1.0f, 1.0f));
+    Object& hlFlicker = ui.panel(canvas, "H_and_LFlicker", {300, 8}, {-150, -160}, kAmber, Vec2(1.0f, 1.0f));
     hlFlicker.getComponent<Image>()->raycastTarget = false;
     Ui::fades(hlFlicker).addState(std::string(menu_states::BackMenuFlicker), clips::fadeOut(kFade));
     hlFlicker.setActive(false);
@@ -427,10 +387,10 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
         ui.button(
             levels, "OnAutoLevelClick" + std::to_string(k), std::to_string(k), {70, 70},
             {-280.0f + 80.0f * static_cast<float>(k - 1), -370},
-            [k](MenuInputs& m) { m.OnAutoLevelClick(k); }, kBadge);
+            [k](MenuInputs& m) { m.OnAutoLevelClick(k); }, kAmber);
     ui.button(
         levels, "OnLevelBackClick", "Back", {220, 80}, {0, -450}, [](MenuInputs& m) { m.OnLevelBackClick(); },
-        kCancel);
+        kNo);
     levels.setActive(false);
     mi.LevelSelect = levels.handle();
 

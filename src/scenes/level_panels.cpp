@@ -20,6 +20,7 @@
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "scenes/ui_kit.h"
 
 namespace mv {
 
@@ -36,53 +37,17 @@ const Vec4 kBlueCubeColor{0.16f, 0.45f, 0.95f, 1.0f};
 
 namespace {
 
-// The in-level menu's night blue, with green for yes, grey for no and amber for records.
-const Vec4 kPanel{0.09f, 0.11f, 0.2f, 0.94f};
+// The HUD bars let the board show through; refusals warn in red.
 const Vec4 kBar{0.09f, 0.11f, 0.2f, 0.8f};
-const Vec4 kYes{0.22f, 0.68f, 0.45f, 1.0f};
-const Vec4 kNo{0.45f, 0.47f, 0.56f, 1.0f};
-const Vec4 kAmber{0.97f, 0.7f, 0.26f, 1.0f};
 const Vec4 kWarn{0.9f, 0.25f, 0.22f, 1.0f};
-const Vec4 kInk{0.95f, 0.96f, 1.0f, 1.0f};
-const Vec4 kHighlight{1.0f, 1.0f, 1.0f, 0.0f};  // a press highlight the handlers light up
 
 constexpr float kFade = 0.3f;
 constexpr int kBodySize = 32;
 
 using Handler = std::function<void(CubeLevelManager&)>;
 
-struct Ui {
-    World& world;
+struct Ui : UiKit {
     Handle<CubeLevelManager> manager;
-
-    Object& element(Object& parent, std::string name, Vec2 size, Vec2 position,
-                    Vec2 anchor = Vec2(0.5f)) const {
-        Object& o = world.createObject(std::move(name), &parent.transform());
-        RectTransform& rect = o.addComponent<RectTransform>();
-        rect.anchorMin = anchor;
-        rect.anchorMax = anchor;
-        rect.pivot = anchor;
-        rect.sizeDelta = size;
-        rect.anchoredPosition = position;
-        return o;
-    }
-
-    Object& panel(Object& parent, std::string name, Vec2 size, Vec2 position, Vec4 color,
-                  Vec2 anchor = Vec2(0.5f)) const {
-        Object& o = element(parent, std::move(name), size, position, anchor);
-        o.addComponent<Image>().color = color;
-        return o;
-    }
-
-    Text& label(Object& parent, std::string name, std::string text, int size, Vec2 box,
-                Vec2 position = {}) const {
-        Text& t = element(parent, std::move(name), box, position).addComponent<Text>();
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.color = kInk;
-        t.raycastTarget = false;
-        return t;
-    }
 
     Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
                    Handler handler, Vec4 color = kYes) const {
@@ -96,21 +61,11 @@ struct Ui {
     }
 
     // A highlight image over a button, handed to the handlers that light it.
-    Handle<Image> highlight(Button& b) const {
-        Object& o = b.object();
-        Object& glow = world.createObject("Highlight", &o.transform());
-        glow.addComponent<RectTransform>().stretchToParent();
-        Image& image = glow.addComponent<Image>();
-        image.color = kHighlight;
-        image.raycastTarget = false;
-        return handleOf(image);
-    }
+    Handle<Image> highlight(Button& b) const { return handleOf(UiKit::highlight(b.object())); }
 
     static Animator& fades(Object& o, bool defaultFadeIn = true) {
         o.addComponent<CanvasGroup>();
-        Animator& a = o.addComponent<Animator>();
-        a.addState(std::string(clips::kFadeIn), clips::fadeIn(kFade));
-        a.addState(std::string(clips::kFadeOut), clips::fadeOut(kFade));
+        Animator& a = addFades(o, kFade);
         if (defaultFadeIn) a.defaultState = std::string(clips::kFadeIn);
         return a;
     }
@@ -150,7 +105,7 @@ std::shared_ptr<Material> solid(Vec4 color) {
 }  // namespace
 
 void buildLevelPanels(World& world, CubeLevelManager& m) {
-    const Ui ui{world, handleOf(m)};
+    const Ui ui{{world}, handleOf(m)};
 
     if (!m.arc) {
         AudioSource& source = m.object().addComponent<AudioSource>();
@@ -174,7 +129,7 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     Object& hud = ui.element(canvasObject, "HUD", {720, 1280}, {});
     hud.getComponent<RectTransform>()->stretchToParent();
     // Below the in-level menu's top bars, which hold the level number and the menu buttons.
-    Object& bar = ui.panel(hud, "Counters", {420, 140}, {0, -150}, kBar, Vec2(0.5f, 1.0f));
+    Object& bar = ui.pinnedPanel(hud, "Counters", {420, 140}, {0, -150}, kBar, Vec2(0.5f, 1.0f));
     Object& movesTitle = ui.element(bar, "MovesTitle", {200, 140}, {-100, 0});
     ui.label(movesTitle, "Caption", "Moves", 26, {200, 40}, {0, 40});
     m.MovesTxt = handleOf(ui.label(movesTitle, "MovesTxt", "0", 52, {200, 70}, {0, -15}));
@@ -190,13 +145,13 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     m.geniusText = handleOf(ui.label(record, "geniusText", "Genius", 26, {200, 50}, {0, 40}));
     m.WorldRecordTxt = handleOf(ui.label(record, "WorldRecordTxt", "0", 52, {200, 70}, {0, -15}));
     m.WorldRecordTxt->color = kAmber;
-    Object& gems = ui.panel(hud, "Gems", {150, 70}, {20, -300}, kBar, Vec2(0.0f, 1.0f));
+    Object& gems = ui.pinnedPanel(hud, "Gems", {150, 70}, {20, -300}, kBar, Vec2(0.0f, 1.0f));
     Image& gemIcon =
         *ui.panel(gems, "GemIcon", {44, 44}, {-40, 0}, Vec4(0.4f, 0.85f, 0.95f, 1.0f)).getComponent<Image>();
     gemIcon.sprite = TextureSource::disc();
     gemIcon.raycastTarget = false;
     m.GemsTxt = handleOf(ui.label(gems, "GemsTxt", "0", 40, {80, 60}, {30, 0}));
-    Object& best = ui.panel(hud, "BestTime", {150, 70}, {-20, -300}, kBar, Vec2(1.0f, 1.0f));
+    Object& best = ui.pinnedPanel(hud, "BestTime", {150, 70}, {-20, -300}, kBar, Vec2(1.0f, 1.0f));
     m.TimeText = handleOf(ui.label(best, "TimeText", "0s", 32, {140, 60}));
     Button& skip = ui.button(
         hud, "SkipBtn", "Skip", {150, 70}, {-20, -380}, [](CubeLevelManager&) {}, kNo);

@@ -14,22 +14,18 @@
 #include "core/canvas_group.h"
 #include "core/clip_library.h"
 #include "core/object.h"
-#include "core/rect_transform.h"
 #include "core/ui_canvas.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "scenes/ui_kit.h"
 
 namespace mv {
 namespace {
 
-// The level panels' night blue, amber for records, green for the way on.
+// Results sit a little more opaque than the level panels, over a darker dim.
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const Vec4 kPanel{0.09f, 0.11f, 0.2f, 0.96f};
-const Vec4 kAmber{0.97f, 0.7f, 0.26f, 1.0f};
-const Vec4 kYes{0.22f, 0.68f, 0.45f, 1.0f};
-const Vec4 kNo{0.45f, 0.47f, 0.56f, 1.0f};
-const Vec4 kInk{0.95f, 0.96f, 1.0f, 1.0f};
+const Vec4 kResultPanel{0.09f, 0.11f, 0.2f, 0.96f};
 const Vec4 kSoft{0.7f, 0.74f, 0.85f, 1.0f};
 const Vec4 kCupOff{0.3f, 0.3f, 0.34f, 1.0f};
 
@@ -37,36 +33,9 @@ constexpr float kFade = 0.4f;
 
 using NavHandler = std::function<void(CubeLevelManager&, Handle<Image>)>;
 
-struct Ui {
-    World& world;
+struct Ui : UiKit {
     Handle<CubeLevelManager> manager;
 
-    Object& element(Object& parent, std::string name, Vec2 size, Vec2 position) const {
-        Object& o = world.createObject(std::move(name), &parent.transform());
-        RectTransform& rect = o.addComponent<RectTransform>();
-        rect.sizeDelta = size;
-        rect.anchoredPosition = position;
-        return o;
-    }
-    Object& stretched(Object& parent, std::string name) const {
-        Object& o = world.createObject(std::move(name), &parent.transform());
-        o.addComponent<RectTransform>().stretchToParent();
-        return o;
-    }
-    Object& panel(Object& parent, std::string name, Vec2 size, Vec2 position, Vec4 color) const {
-        Object& o = element(parent, std::move(name), size, position);
-        o.addComponent<Image>().color = color;
-        return o;
-    }
-    Text& label(Object& parent, std::string name, std::string text, int size, Vec2 box, Vec2 position,
-                Vec4 color = kInk) const {
-        Text& t = element(parent, std::move(name), box, position).addComponent<Text>();
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.color = color;
-        t.raycastTarget = false;
-        return t;
-    }
     // Home, Retry and Next along the bottom of a card; each hands the manager its own highlight.
     void wayOn(Object& card, float y) const {
         const std::array<std::tuple<const char*, const char*, float, Vec4, NavHandler>, 3> buttons = {{
@@ -79,10 +48,7 @@ struct Ui {
         }};
         for (const auto& [name, caption, x, color, handler] : buttons) {
             Object& o = panel(card, name, {170, 84}, {x, y}, color);
-            Object& glow = stretched(o, "Highlight");
-            Image& image = glow.addComponent<Image>();
-            image.color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
-            image.raycastTarget = false;
+            Image& image = highlight(o);
             label(o, "Caption", caption, 32, {170, 84}, {});
             o.addComponent<Button>().onClick = [m = manager, glow = handleOf(image), h = handler] {
                 if (m) h(*m, glow);
@@ -93,9 +59,7 @@ struct Ui {
 
 Animator& fading(Object& o, std::string_view extraState = {}) {
     o.addComponent<CanvasGroup>();
-    Animator& a = o.addComponent<Animator>();
-    a.addState(std::string(clips::kFadeIn), clips::fadeIn(kFade));
-    a.addState(std::string(clips::kFadeOut), clips::fadeOut(kFade));
+    Animator& a = addFades(o, kFade);
     if (!extraState.empty()) a.addState(std::string(extraState), clips::fadeOut(kFade));
     a.defaultState = std::string(clips::kFadeIn);
     return a;
@@ -104,17 +68,16 @@ Animator& fading(Object& o, std::string_view extraState = {}) {
 }  // namespace
 
 ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelManager& m, bool twoPlayers) {
-    const Ui ui{world, handleOf(m)};
+    const Ui ui{{world}, handleOf(m)};
     ResultPanels parts;
 
     Object& canvasObject = world.createObject("ResultCanvas", &c.object().transform());
     canvasObject.addComponent<Canvas>().sortingOrder = 2;  // over the HUD and the level's popups
 
     // Record panel: the dim holds every press but the way on; the card fades in from its own controller.
-    Object& record = ui.stretched(canvasObject, "RecordPopup");
-    record.addComponent<Image>().color = kDim;
+    Object& record = ui.cover(canvasObject, "RecordPopup", kDim);
     Object& recordFrame = ui.stretched(record, "Frame");
-    Object& recordCard = ui.panel(recordFrame, "Card", {620, 640}, {0, 40}, kPanel);
+    Object& recordCard = ui.panel(recordFrame, "Card", {620, 640}, {0, 40}, kResultPanel);
     fading(recordCard);
     ui.label(recordCard, "Title", "New record!", 56, {580, 90}, {0, 240}, kAmber);
     Text& yours1 = ui.label(recordCard, "yourText1", "Your moves", 28, {280, 50}, {-140, 140}, kSoft);
@@ -126,10 +89,9 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
     record.setActive(false);
 
     // Level-complete panel, also the race's result.
-    Object& completed = ui.stretched(canvasObject, "LevelComplete");
-    completed.addComponent<Image>().color = kDim;
+    Object& completed = ui.cover(canvasObject, "LevelComplete", kDim);
     fading(completed);
-    Object& card = ui.panel(completed, "Card", {620, 640}, {0, 40}, kPanel);
+    Object& card = ui.panel(completed, "Card", {620, 640}, {0, 40}, kResultPanel);
     Text& levelText = ui.label(card, "Leveltxt", "Level 1", 34, {580, 60}, {0, 260}, kSoft);
     ui.label(card, "Title", "Level complete", 52, {580, 80}, {0, 195});
     Text& yours2 = ui.label(card, "yourText2", "Your moves", 28, {280, 50}, {-140, 110}, kSoft);
@@ -150,16 +112,16 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
     completed.setActive(false);
 
     // A race round is over; the next round loads under it.
-    Object& round = ui.panel(canvasObject, "FrameComplete", {560, 140}, {0, 200}, kPanel);
+    Object& round = ui.panel(canvasObject, "FrameComplete", {560, 140}, {0, 200}, kResultPanel);
     fading(round, states::P2AnimRev);
     ui.label(round, "Message", "Round complete", 44, {540, 120}, {});
     round.setActive(false);
 
     // Two notices nothing in the level shows; scenes that start their routines get them.
-    Object& recordUi = ui.panel(canvasObject, "RecordUI", {560, 120}, {0, -300}, kPanel);
+    Object& recordUi = ui.panel(canvasObject, "RecordUI", {560, 120}, {0, -300}, kResultPanel);
     ui.label(recordUi, "Message", "Records of every level are in the level list", 26, {540, 110}, {});
     recordUi.setActive(false);
-    Object& incorrect = ui.panel(canvasObject, "IncorrectMove", {560, 100}, {0, 300}, kPanel);
+    Object& incorrect = ui.panel(canvasObject, "IncorrectMove", {560, 100}, {0, 300}, kResultPanel);
     ui.label(incorrect, "Message", "You can't walk there", 30, {540, 90}, {});
     incorrect.setActive(false);
 

@@ -1,0 +1,50 @@
+// src/scenes/ui_kit.h — the small helpers and palette the scene builders make their canvases with.
+#pragma once
+
+#include <string>
+
+#include "core/math.h"
+
+namespace mv {
+
+class Animator;
+class Image;
+class Object;
+class Text;
+class World;
+
+// Night blue panels with soft white text, green for yes, grey for no and amber for records and badges.
+inline const Vec4 kPanel{0.09f, 0.11f, 0.2f, 0.94f};
+inline const Vec4 kInk{0.95f, 0.96f, 1.0f, 1.0f};
+inline const Vec4 kYes{0.22f, 0.68f, 0.45f, 1.0f};
+inline const Vec4 kNo{0.45f, 0.47f, 0.56f, 1.0f};
+inline const Vec4 kAmber{0.97f, 0.7f, 0.26f, 1.0f};
+inline const Vec4 kHighlight{1.0f, 1.0f, 1.0f, 0.0f};  // a press highlight the handlers light up
+
+struct UiKit {
+    World& world;
+
+    // Anchored at `anchor` of the parent and moved about its own centre.
+    Object& element(Object& parent, std::string name, Vec2 size, Vec2 position,
+                    Vec2 anchor = Vec2(0.5f)) const;
+    // Anchored and pivoted at the same point, so `position` is the offset of that corner or edge.
+    Object& pinned(Object& parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor) const;
+    Object& stretched(Object& parent, std::string name) const;
+
+    Object& panel(Object& parent, std::string name, Vec2 size, Vec2 position, Vec4 color,
+                  Vec2 anchor = Vec2(0.5f)) const;
+    Object& pinnedPanel(Object& parent, std::string name, Vec2 size, Vec2 position, Vec4 color,
+                        Vec2 anchor) const;
+    Object& cover(Object& parent, std::string name, Vec4 color) const;
+
+    Text& label(Object& parent, std::string name, std::string text, int size, Vec2 box, Vec2 position = {},
+                Vec4 color = kInk) const;
+
+    // A clear image over a pressable element that its handlers light up.
+    Image& highlight(Object& o) const;
+};
+
+// Fade-in and fade-out states of `seconds`; the caller picks the default state.
+Animator& addFades(Object& o, float seconds);
+
+}  // namespace mv
