@@ -63,7 +63,7 @@ void CubeRotation::dragStart(const Touch& touch) {
     const Camera* camera = object().getComponent<Camera>();
     if (!camera) return;
     const std::optional<RaycastHit> hit = world().physics().raycast(camera->screenPointToRay(touch.position));
-    if (hit && hit->collider && hit->collider->object().tag() == kWallTag) isMoving = true;
+    if (hit && hit->collider && hit->collider->object().tag() == tags::Wall) isMoving = true;
 }
 
 void CubeRotation::dragMove(float mouseX, float mouseY) {

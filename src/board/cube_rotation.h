@@ -9,15 +9,13 @@
 #include "core/component.h"
 #include "core/handle.h"
 #include "core/math.h"
+#include "core/tags.h"
 #include "core/transform.h"
 #include "frontend/menu_inputs.h"
 
 namespace mv {
 
 struct Touch;
-
-// The tag of the colliders placed around and behind the cube where an orbit drag may begin.
-inline constexpr std::string_view kWallTag = "Wall";
 
 // Pitch wrapped once into a full turn each way, then clamped to the limits.
 float ClampAngle(float angle, float min, float max);

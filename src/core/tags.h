@@ -25,5 +25,7 @@ inline constexpr std::string_view Plane = "Plane";
 inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Player2 = "Player2";
 inline constexpr std::string_view Gem = "Gem";
+// The collider behind the cube where an orbit drag starts.
+inline constexpr std::string_view Wall = "Wall";
 
 }  // namespace mv::tags

@@ -27,8 +27,8 @@ CubeRotation& buildOrbitCamera(World& world, Transform& target, Handle<MenuInput
     orbit.arc = handleOf(source);
     orbit.buttonSound = world.audio().clip(clip_names::kClick);
 
-    Object& wall = world.createObject(std::string(kWallTag), &cameraObject.transform());
-    wall.setTag(std::string(kWallTag));
+    Object& wall = world.createObject(std::string(tags::Wall), &cameraObject.transform());
+    wall.setTag(std::string(tags::Wall));
     wall.transform().setLocalPosition(Vec3(0.0f, 0.0f, -options.wallDistance));
     wall.transform().setLocalRotation(identityQuat());
     BoxCollider& box = wall.addComponent<BoxCollider>();

@@ -126,7 +126,7 @@ TEST_F(OrbitCamera, APressOnTheCubeStaysASwipeEvenOverTheWall) {
 }
 
 TEST_F(OrbitCamera, APressThatHitsNothingDoesNotOrbit) {
-    world->find(kWallTag)->setActive(false);
+    world->find(tags::Wall)->setActive(false);
     press(kBeside);
     moveBy({100.0f, 0.0f});
     EXPECT_FALSE(orbit->isMoving);

@@ -75,7 +75,7 @@ TEST_F(Level1SceneTest, TagsAndNamesOfTheBoard) {
     }
     EXPECT_EQ(count(tags::Player), 1u);
     EXPECT_EQ(count(tags::MainCamera), 1u);
-    EXPECT_EQ(count(kWallTag), 1u);
+    EXPECT_EQ(count(tags::Wall), 1u);
     // Before the first frame the surface cubes still carry their groups; then all 27 are gatherable.
     EXPECT_EQ(count("Corner"), 7u);
     EXPECT_EQ(count("Center"), 5u);
@@ -307,7 +307,7 @@ TEST_F(Level1SceneTest, SeenTilesTakePressesAndTheWallTakesTheRest) {
     for (const Vec2 beside : {Vec2(40, 640), Vec2(680, 640), Vec2(360, 260)}) {
         const auto hit = world->physics().raycast(camera.screenPointToRay(beside));
         ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->object().tag(), kWallTag) << beside.x << "," << beside.y;
+        EXPECT_EQ(hit->object().tag(), tags::Wall) << beside.x << "," << beside.y;
     }
 }
 
