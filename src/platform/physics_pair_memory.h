@@ -21,11 +21,11 @@ struct StepPair {
 void sortForReport(std::vector<StepPair>& pairs, size_t indices, std::vector<std::uint32_t>& groupStart,
                    std::vector<StepPair>& scratch);
 
-// Clears isNew on each pair of `found` that `gone` holds with the same lapses: it went on from the step
-// before. Both are in report order; a pair in neither is forgotten.
-void markNew(std::span<StepPair> found, std::span<const StepPair> gone);
-
-// Merges two lists in report order that share no pair.
-void mergeForReport(std::span<const StepPair> a, std::span<const StepPair> b, std::vector<StepPair>& out);
+// Merges the pairs kept from the last step with those found again or anew, all in report order and no
+// pair in both. Each found pair is new unless `gone` (the last step's pairs that had to be looked at
+// again) holds it with the same lapses: then it went on from the step before. A pair in neither list is
+// forgotten.
+void mergeForReport(std::span<const StepPair> kept, std::span<StepPair> found, std::span<const StepPair> gone,
+                    std::vector<StepPair>& out);
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 // What the physics world knows of each collider between steps: whether it exists, its world shape and
-// bounds. A shape is remade only when its collider, its transform or a transform above it changed; the
-// changed colliders are listed until the step that finds pairs takes them.
+// bounds. Nothing tells the world that a transform or a collider changed, so every pass compares what
+// each shape was made from with the scene as it is, and remakes only the shapes that differ; the changed
+// colliders are listed until the step that finds pairs takes them. Rays pass too, for shapes only.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +19,13 @@ namespace mv {
 
 enum class ColliderKind : std::uint8_t { none, box, sphere, flat };
 
-// What a shape is made of besides its parent's frame, laid out to be compared in one go.
+// What a shape is made of besides its parent's frame, kept to be compared bit for bit.
 struct ShapeSource {
     Vec3 position{0.0f};  // the transform's local pose
     Quat rotation = identityQuat();
     Vec3 scale{1.0f};
     Vec3 form[2] = {Vec3(0.0f), Vec3(0.0f)};  // the collider's own fields that shape it
 };
-static_assert(sizeof(ShapeSource) == 16 * sizeof(float), "compared as raw bytes: no padding");
 
 inline constexpr std::uint32_t kNotCounted = 0xffffffffu;
 
@@ -123,6 +123,10 @@ template <class Present, class Absent>
 void ShapeTracker<C, S>::pass(Present&& present, Absent&& absent) {
     frames_.beginPass();
     const auto n = static_cast<std::uint32_t>(members_.size());
+    // Siblings join one after another: the parent just checked is nearly always the next one's too.
+    const Transform* lastParent = nullptr;
+    std::uint32_t lastEntry = 0;
+    std::uint64_t lastVersion = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
         const auto& m = members_[i];
         Record& r = members_[i].record;
@@ -139,11 +143,13 @@ void ShapeTracker<C, S>::pass(Present&& present, Absent&& absent) {
         }
         const Transform& t = *r.transform;
         const Transform* parent = t.parent();
-        std::uint64_t version = 0;
-        if (parent) {
-            r.parentEntry = frames_.find(*parent, r.parentEntry);
-            version = frames_.version(r.parentEntry);
+        if (parent != lastParent && parent) {
+            lastEntry = frames_.find(*parent, r.parentEntry);
+            lastVersion = frames_.version(lastEntry);
+            lastParent = parent;
         }
+        const std::uint64_t version = parent ? lastVersion : 0;
+        if (parent) r.parentEntry = lastEntry;
         const ShapeSource& was = r.source;
         if (!r.exists || parent != r.parent || version != r.parentVersion ||
             !sameBits(t.localPosition(), was.position) || !sameBits(t.localRotation(), was.rotation) ||

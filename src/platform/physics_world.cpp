@@ -41,10 +41,9 @@ struct Family {
 // re-parent or add anything, so everything is looked up again before each call; components added
 // meanwhile hear from the next step. Components that cannot listen are passed over: telling them would
 // change nothing.
-template <class C, class S>
+template <auto Hook, class C, class S>
 [[gnu::noinline]] void tellListeners(ShapeTracker<C, S>& tracker, std::uint32_t receiver,
-                                     std::uint32_t argument, void (Component::*hook)(C&),
-                                     std::uint64_t listeners) {
+                                     std::uint32_t argument, std::uint64_t listeners) {
     const auto& roster = tracker.members();
     Object& o = roster[receiver].collider->object();
     const size_t count = o.components().size();
@@ -52,7 +51,7 @@ template <class C, class S>
         C* other = roster[argument].collider;
         if (!roster[receiver].collider || !other || !o.alive() || !o.activeInHierarchy()) return false;
         Component& c = *o.components()[j];
-        if (c.lifetime().alive() && c.enabled()) (c.*hook)(*other);
+        if (c.lifetime().alive() && c.enabled()) (c.*Hook)(*other);
         return true;
     };
     for (std::uint64_t left = listeners; left != 0; left &= left - 1)
@@ -62,15 +61,14 @@ template <class C, class S>
 }
 
 // Most objects on a board have no component that listens: they cost only this look.
-template <class C, class S>
-inline void tell(ShapeTracker<C, S>& tracker, std::uint32_t receiver, std::uint32_t argument,
-                 void (Component::*hook)(C&)) {
+template <auto Hook, class C, class S>
+inline void tell(ShapeTracker<C, S>& tracker, std::uint32_t receiver, std::uint32_t argument) {
     const C* self = tracker.members()[receiver].collider;
     if (!self) return;
     const Object& o = self->object();
     const std::uint64_t listeners = tracker.listeners(receiver, o);
     if (listeners != 0 || o.components().size() > 64)
-        tellListeners(tracker, receiver, argument, hook, listeners);
+        tellListeners<Hook>(tracker, receiver, argument, listeners);
 }
 
 class CollisionWorld final : public PhysicsEngine {
@@ -100,8 +98,8 @@ public:
         // Both pair sets come from the poses at the start of the step; what callbacks change shows next step.
         findContacts(solid_, Axes::xyz);
         findContacts(flat_, Axes::xy);
-        report(solid_, &Component::OnTriggerEnter, &Component::OnTriggerStay);
-        report<Collider2D, Box2>(flat_, &Component::OnTriggerEnter2D, nullptr);
+        report<&Component::OnTriggerEnter, &Component::OnTriggerStay>(solid_);
+        report<&Component::OnTriggerEnter2D, nullptr>(flat_);
     }
 
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance,
@@ -118,8 +116,9 @@ private:
 
     template <class C, class S>
     void findContacts(Family<C, S>& family, Axes axes);
-    template <class C, class S>
-    void report(Family<C, S>& family, void (Component::*enter)(C&), void (Component::*stay)(C&));
+    // Stay is null for a family that only hears enters.
+    template <auto Enter, auto Stay, class C, class S>
+    void report(Family<C, S>& family);
 
     static std::uint32_t lapsesOfSolid(const Collider& c) { return lapses(c); }
     static std::uint32_t lapsesOfFlat(const Collider2D& c) { return lapses(c); }
@@ -153,6 +152,11 @@ void CollisionWorld::findContacts(Family<C, S>& family, Axes axes) {
     const auto& members = tracker.members();
     const auto count = static_cast<std::uint32_t>(members.size());
 
+    if (family.gridBuilt && tracker.changed().empty()) {
+        // A board at rest: the same pairs as last step, none of them new.
+        for (StepPair& p : family.pairs) p.isNew = 0;
+        return;
+    }
     // Only pairs with a changed collider can have changed: the others are kept as they are.
     const size_t last = family.pairs.size();
     family.kept.resize(last);
@@ -168,10 +172,6 @@ void CollisionWorld::findContacts(Family<C, S>& family, Axes axes) {
         std::copy(family.pairs.begin(), family.pairs.end(), family.gone.begin());
         gone = last;
     } else {
-        if (tracker.changed().empty()) {
-            for (StepPair& p : family.pairs) p.isNew = 0;
-            return;
-        }
         for (std::uint32_t i : tracker.changed()) {
             const auto& r = members[i].record;
             if (r.exists)
@@ -212,20 +212,19 @@ void CollisionWorld::findContacts(Family<C, S>& family, Axes axes) {
     }
     family.found.resize(found);
     sortForReport(family.found, count, family.groupStart, family.sortScratch);
-    markNew(family.found, family.gone);
-    mergeForReport(family.kept, family.found, family.pairs);
+    mergeForReport(family.kept, family.found, family.gone, family.pairs);
 }
 
-template <class C, class S>
-void CollisionWorld::report(Family<C, S>& family, void (Component::*enter)(C&), void (Component::*stay)(C&)) {
+template <auto Enter, auto Stay, class C, class S>
+void CollisionWorld::report(Family<C, S>& family) {
     for (const StepPair& p : family.pairs) {
         if (p.isNew) {
-            tell(family.tracker, p.trigger, p.other, enter);
-            tell(family.tracker, p.other, p.trigger, enter);
+            tell<Enter>(family.tracker, p.trigger, p.other);
+            tell<Enter>(family.tracker, p.other, p.trigger);
         }
-        if (stay) {
-            tell(family.tracker, p.trigger, p.other, stay);
-            tell(family.tracker, p.other, p.trigger, stay);
+        if constexpr (Stay != nullptr) {
+            tell<Stay>(family.tracker, p.trigger, p.other);
+            tell<Stay>(family.tracker, p.other, p.trigger);
         }
     }
 }
