@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/cube_level_manager.h"
+#include "board/tile_number.h"
 #include "board/walk_script.h"
 #include "board/walker_neighbours.h"
 #include "core/animation_states.h"
@@ -22,15 +23,6 @@
 
 namespace mv {
 namespace {
-
-// A tile is named by its number; anything else is not a tile.
-std::optional<int> tileNumber(const std::string& name) {
-    int value = 0;
-    const char* end = name.data() + name.size();
-    const auto [stop, error] = std::from_chars(name.data(), end, value);
-    if (name.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 // The walk lands on the tile centre; float sums never meet it exactly, so arrival allows a millionth.
 bool arrived(Vec3 at, Vec3 end) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "board/box_cube_anim.h"
+#include "board/tile_number.h"
 #include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
@@ -15,15 +16,6 @@
 
 namespace mv {
 namespace {
-
-// A tile is named by its number; anything else is not a tile.
-std::optional<int> tileNumber(const std::string& name) {
-    int value = 0;
-    const char* end = name.data() + name.size();
-    const auto [stop, error] = std::from_chars(name.data(), end, value);
-    if (error != std::errc() || stop != end || name.empty()) return std::nullopt;
-    return value;
-}
 
 bool firstTouchIs(const Input& input, TouchPhase phase) {
     return input.touchCount() > 0 && input.touch(0).phase == phase;
