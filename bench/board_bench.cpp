@@ -5,9 +5,9 @@
 #include <random>
 
 #include "board/box_cube_anim.h"
-#include "core/keys.h"
-#include "core/tags.h"
 #include "core/world.h"
+#include "game/keys.h"
+#include "game/tags.h"
 #include "platform/headless.h"
 #include "scenes/cube_board.h"
 #include "scenes/cube_groups.h"

@@ -5,15 +5,15 @@
 
 #include "board/leaderboard_report.h"
 #include "board/result_keys.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/clip_library.h"
-#include "core/family_key.h"
-#include "core/keys.h"
 #include "core/material.h"
 #include "core/object.h"
 #include "core/ui_text.h"
+#include "game/animation_states.h"
+#include "game/family_key.h"
+#include "game/keys.h"
 
 namespace mv {
 namespace {

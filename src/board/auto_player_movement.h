@@ -11,7 +11,7 @@
 #include "board/level_result.h"
 #include "core/http.h"
 #include "core/ui_image.h"
-#include "core/world_record_table.h"
+#include "game/world_record_table.h"
 
 namespace mv {
 

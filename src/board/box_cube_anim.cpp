@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/object.h"
-#include "core/tags.h"
+#include "game/tags.h"
 
 namespace mv {
 

@@ -8,18 +8,18 @@
 #include "board/tile_number.h"
 #include "board/walk_script.h"
 #include "board/walker_neighbours.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/camera.h"
-#include "core/layers.h"
 #include "core/material.h"
 #include "core/object.h"
 #include "core/particle_emitter.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/ui_text.h"
 #include "frontend/menu_inputs.h"
+#include "game/animation_states.h"
+#include "game/layers.h"
+#include "game/tags.h"
 
 namespace mv {
 namespace {

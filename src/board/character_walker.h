@@ -13,9 +13,9 @@
 #include "core/audio_clip.h"
 #include "core/component.h"
 #include "core/handle.h"
-#include "core/keys.h"
 #include "core/math.h"
 #include "core/world.h"
+#include "game/keys.h"
 
 namespace mv {
 

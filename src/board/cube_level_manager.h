@@ -12,7 +12,6 @@
 
 #include "board/swipe_decoder.h"
 #include "core/audio_clip.h"
-#include "core/blue_count_table.h"
 #include "core/handle.h"
 #include "core/material.h"
 #include "core/math.h"
@@ -21,6 +20,7 @@
 #include "core/ui_text.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
+#include "game/blue_count_table.h"
 
 namespace mv {
 

@@ -2,10 +2,10 @@
 
 #include "core/camera.h"
 #include "core/input.h"
-#include "core/keys.h"
 #include "core/object.h"
 #include "core/physics.h"
 #include "core/world.h"
+#include "game/keys.h"
 
 namespace mv {
 namespace {

@@ -9,9 +9,9 @@
 #include "core/component.h"
 #include "core/handle.h"
 #include "core/math.h"
-#include "core/tags.h"
 #include "core/transform.h"
 #include "frontend/menu_inputs.h"
+#include "game/tags.h"
 
 namespace mv {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/audio_source.h"
-#include "core/keys.h"
 #include "core/object.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/text_mesh.h"
 #include "core/world.h"
+#include "game/keys.h"
+#include "game/tags.h"
 
 namespace mv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/family_key.h"
 #include "core/preference_store.h"
 #include "core/url.h"
+#include "game/family_key.h"
 
 namespace mv {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/cube_level_manager.h"
-#include "core/scene_names.h"
+#include "game/scene_names.h"
 
 namespace mv {
 

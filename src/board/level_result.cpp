@@ -1,6 +1,6 @@
 #include "board/level_result.h"
 
-#include "core/keys.h"
+#include "game/keys.h"
 
 namespace mv {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cube_size_table.h"
-#include "core/keys.h"
 #include "core/object.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/world.h"
+#include "game/cube_size_table.h"
+#include "game/keys.h"
+#include "game/tags.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "board/level_result.h"
-#include "core/family_key.h"
+#include "game/family_key.h"
 
 namespace mv {
 

@@ -6,13 +6,13 @@
 
 #include "board/box_cube_anim.h"
 #include "board/tile_number.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/camera.h"
 #include "core/object.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "game/animation_states.h"
 
 namespace mv {
 namespace {

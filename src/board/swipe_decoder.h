@@ -12,9 +12,9 @@
 #include "core/audio_clip.h"
 #include "core/component.h"
 #include "core/handle.h"
-#include "core/keys.h"
-#include "core/level_layout.h"
 #include "core/physics.h"
+#include "game/keys.h"
+#include "game/level_layout.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #include "board/swipe_plane_map.h"
 
-#include "core/tags.h"
+#include "game/tags.h"
 
 namespace mv {
 namespace {

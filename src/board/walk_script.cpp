@@ -1,9 +1,9 @@
 #include "board/walk_script.h"
 
-#include "core/layers.h"
 #include "core/object.h"
 #include "core/physics.h"
-#include "core/tags.h"
+#include "game/layers.h"
+#include "game/tags.h"
 
 namespace mv {
 

@@ -6,12 +6,12 @@
 #include "core/animator.h"
 #include "core/camera.h"
 #include "core/clip_library.h"
-#include "core/family_key.h"
-#include "core/keys.h"
-#include "core/level_scene_map.h"
-#include "core/scene_names.h"
 #include "core/world.h"
 #include "frontend/menu_states.h"
+#include "game/family_key.h"
+#include "game/keys.h"
+#include "game/level_scene_map.h"
+#include "game/scene_names.h"
 
 namespace mv {
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/auto_player_movement.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio.h"
 #include "core/material.h"
@@ -11,8 +10,9 @@
 #include "core/object.h"
 #include "core/particle_emitter.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/world.h"
+#include "game/animation_states.h"
+#include "game/tags.h"
 #include "scenes/cube_board.h"
 
 namespace mv {

@@ -4,13 +4,13 @@
 
 #include "board/box_cube_anim.h"
 #include "board/walk_script.h"
-#include "core/layers.h"
 #include "core/material.h"
 #include "core/mesh_renderer.h"
 #include "core/object.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/world.h"
+#include "game/layers.h"
+#include "game/tags.h"
 #include "scenes/board_layout.h"
 #include "scenes/cube_groups.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "board/swipe_plane_map.h"
-#include "core/blue_count_table.h"
 #include "core/handle.h"
 #include "core/math.h"
+#include "game/blue_count_table.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <tuple>
 
-#include "core/tags.h"
+#include "game/tags.h"
 
 namespace mv {
 namespace {

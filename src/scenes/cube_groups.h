@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/blue_count_table.h"
+#include "game/blue_count_table.h"
 
 namespace mv {
 

@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "board/cube_level_manager.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio.h"
 #include "core/audio_source.h"
 #include "core/button.h"
 #include "core/canvas_group.h"
 #include "core/clip_library.h"
-#include "core/keys.h"
 #include "core/material.h"
 #include "core/object.h"
 #include "core/rect_transform.h"
@@ -20,6 +18,8 @@
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "game/animation_states.h"
+#include "game/keys.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {

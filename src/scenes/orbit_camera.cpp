@@ -4,9 +4,9 @@
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
+#include "game/tags.h"
 
 namespace mv {
 

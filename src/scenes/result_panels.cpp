@@ -8,7 +8,6 @@
 
 #include "board/auto_player_movement.h"
 #include "board/cube_level_manager.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/button.h"
 #include "core/canvas_group.h"
@@ -18,6 +17,7 @@
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "game/animation_states.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {

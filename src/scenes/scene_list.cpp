@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/scene_names.h"
+#include "game/scene_names.h"
 #include "scenes/level1_scene.h"
 
 namespace mv {

@@ -3,11 +3,11 @@
 #include "board/cloud_script.h"
 #include "board/gem_collision.h"
 #include "core/audio.h"
-#include "core/keys.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/text_mesh.h"
 #include "core/world.h"
+#include "game/keys.h"
+#include "game/tags.h"
 #include "platform/audio_recorder.h"
 #include "platform/headless.h"
 

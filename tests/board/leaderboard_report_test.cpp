@@ -3,7 +3,7 @@
 
 #include "board/leaderboard_report.h"
 #include "board/walker_fixture.h"
-#include "core/family_key.h"
+#include "game/family_key.h"
 
 namespace mv::test {
 namespace {

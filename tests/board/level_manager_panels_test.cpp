@@ -5,8 +5,8 @@
 #include "board/level_fixture.h"
 #include "core/animator.h"
 #include "core/clip_names.h"
-#include "core/share_links.h"
 #include "core/ui_image.h"
+#include "game/share_links.h"
 
 namespace mv::test {
 namespace {

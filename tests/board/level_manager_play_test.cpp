@@ -6,9 +6,9 @@
 #include "core/animator.h"
 #include "core/canvas_group.h"
 #include "core/clip_names.h"
-#include "core/family_key.h"
 #include "core/rect_transform.h"
 #include "core/ui_image.h"
+#include "game/family_key.h"
 
 namespace mv::test {
 namespace {

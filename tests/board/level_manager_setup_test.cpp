@@ -4,8 +4,8 @@
 #include <set>
 
 #include "board/level_fixture.h"
-#include "core/blue_count_table.h"
-#include "core/family_key.h"
+#include "game/blue_count_table.h"
+#include "game/family_key.h"
 
 namespace mv::test {
 namespace {

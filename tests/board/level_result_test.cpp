@@ -3,7 +3,7 @@
 
 #include "board/level_result.h"
 #include "board/result_keys.h"
-#include "core/family_key.h"
+#include "game/family_key.h"
 
 namespace mv {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/walk_script.h"
-#include "core/layers.h"
 #include "core/physics.h"
-#include "core/tags.h"
 #include "core/world.h"
+#include "game/layers.h"
+#include "game/tags.h"
 #include "platform/headless.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 
 #include "board/walker_fixture.h"
 #include "core/clip_names.h"
-#include "core/family_key.h"
+#include "game/family_key.h"
 
 namespace mv::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/walker_fixture.h"
-#include "core/animation_states.h"
 #include "core/clip_names.h"
+#include "game/animation_states.h"
 
 namespace mv::test {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "board/cube_rotation.h"
 #include "core/button.h"
-#include "core/keys.h"
 #include "core/material.h"
-#include "core/scene_names.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
+#include "game/keys.h"
+#include "game/scene_names.h"
 #include "platform/audio_recorder.h"
 #include "platform/headless.h"
 #include "platform/recording_device.h"

@@ -5,10 +5,10 @@
 
 #include "core/animator.h"
 #include "core/camera.h"
-#include "core/family_key.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "frontend/menu_fixture.h"
+#include "game/family_key.h"
 
 namespace mv::test {
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "board/auto_player_movement.h"
-#include "core/animation_states.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
-#include "core/tags.h"
+#include "game/animation_states.h"
+#include "game/tags.h"
 #include "platform/headless.h"
 #include "scenes/character_figure.h"
 #include "scenes/cube_board.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "board/board_fixture.h"
-#include "core/layers.h"
 #include "core/physics.h"
+#include "game/layers.h"
 
 namespace mv::test {
 namespace {

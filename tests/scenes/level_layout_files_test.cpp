@@ -4,7 +4,7 @@
 
 #include "board/board_fixture.h"
 #include "board/swipe_plane_map.h"
-#include "core/level_layout.h"
+#include "game/level_layout.h"
 
 namespace mv::test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "board/level1_manager.h"
 #include "core/button.h"
-#include "core/keys.h"
-#include "core/scene_names.h"
 #include "core/ui_text.h"
+#include "game/keys.h"
+#include "game/scene_names.h"
 #include "platform/headless.h"
 #include "scenes/level_panels.h"
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/blue_count_table.h"
-#include "core/cube_size_table.h"
-#include "core/level_scene_map.h"
-#include "core/world_record_table.h"
+#include "game/blue_count_table.h"
+#include "game/cube_size_table.h"
+#include "game/level_scene_map.h"
+#include "game/world_record_table.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/world_record_table.h"
+#include "game/world_record_table.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/blue_count_table.h"
+#include "game/blue_count_table.h"
 
 #include <array>
 

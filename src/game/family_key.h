@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/keys.h"
+#include "game/keys.h"
 
 namespace mv {
 

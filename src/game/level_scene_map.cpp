@@ -1,6 +1,6 @@
-#include "core/level_scene_map.h"
+#include "game/level_scene_map.h"
 
-#include "core/scene_names.h"
+#include "game/scene_names.h"
 
 namespace mv {
 namespace {

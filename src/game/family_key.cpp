@@ -1,4 +1,4 @@
-#include "core/family_key.h"
+#include "game/family_key.h"
 
 namespace mv {
 

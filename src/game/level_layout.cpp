@@ -1,4 +1,4 @@
-#include "core/level_layout.h"
+#include "game/level_layout.h"
 
 #include <charconv>
 #include <limits>

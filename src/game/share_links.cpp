@@ -1,4 +1,4 @@
-#include "core/share_links.h"
+#include "game/share_links.h"
 
 #include "core/device.h"
 

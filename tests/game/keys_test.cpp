@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/family_key.h"
-#include "core/keys.h"
+#include "game/family_key.h"
+#include "game/keys.h"
 
 namespace mv {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "core/level_scene_map.h"
+#include "game/level_scene_map.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/level_layout.h"
+#include "game/level_layout.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/cube_size_table.h"
+#include "game/cube_size_table.h"
 
 #include <array>
 
