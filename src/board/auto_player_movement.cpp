@@ -4,7 +4,6 @@
 #include <string>
 
 #include "board/leaderboard_report.h"
-#include "board/result_keys.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/clip_library.h"
@@ -14,6 +13,7 @@
 #include "game/animation_states.h"
 #include "game/family_key.h"
 #include "game/keys.h"
+#include "game/mode_keys.h"
 
 namespace mv {
 namespace {
@@ -52,7 +52,7 @@ void AutoPlayerMovement::Enabling() {
     recordCounter = prefs.getInt(keys::RecordCounter);
     timeCounter = prefs.getInt(keys::TimeCounter);
     levelsCompleted = prefs.getInt(keys::LevelsCompleted);
-    if (prefs.getInt(keys::TimeAttack) >= 1) {
+    if (isBlitz(prefs)) {
         if (Object* message = firstChild(firstChild(ObstaclePopup.get())))
             if (Text* text = message->getComponent<Text>()) text->text = std::string(kBlitzPopupText);
         setText(geniusText1, kGeniusTime);
@@ -86,7 +86,7 @@ void AutoPlayerMovement::writeResults() {
     const std::optional<LevelRecord> table = records ? records->level(L) : std::nullopt;
     if (!table) return;
     Outcome o;
-    o.mode = puzzleMode(prefs.getInt(keys::TimeAttack), prefs.getInt(keys::isColorMode));
+    o.mode = puzzleMode(prefs);
     const ModeKeys& k = modeKeys(o.mode);
     // A stored 0 reads as "no record", so a Blitz run under one second is kept as 1 s.
     o.value = o.mode == PuzzleMode::Blitz ? std::max(1, prefs.getInt(keys::Time)) : prefs.getInt(keys::Moves);

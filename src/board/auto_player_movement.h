@@ -11,6 +11,7 @@
 #include "board/level_result.h"
 #include "core/http.h"
 #include "core/ui_image.h"
+#include "game/puzzle_mode.h"
 #include "game/world_record_table.h"
 
 namespace mv {

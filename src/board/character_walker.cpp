@@ -19,6 +19,7 @@
 #include "frontend/menu_inputs.h"
 #include "game/animation_states.h"
 #include "game/layers.h"
+#include "game/puzzle_mode.h"
 #include "game/tags.h"
 
 namespace mv {
@@ -40,7 +41,7 @@ void CharacterWalker::OnEnable() {
     const PreferenceStore& prefs = world().prefs();
     // A step routine ended by a deactivation must not hold taps back for good.
     stepPending_ = false;
-    if (Object* stand = Base.get()) stand->setActive(prefs.getInt(keys::isColorMode) > 0);
+    if (Object* stand = Base.get()) stand->setActive(colorModeOn(prefs));
     yAxis = transform().position().y;
     mycharacter = nullptr;
     if (transform().childCount() > 0)
@@ -254,7 +255,7 @@ void CharacterWalker::walk() {
     // The last step lands on the tile centre itself rather than a rounding error short of it.
     transform().setPosition(step >= gap ? endPoint : at + (endPoint - at) * (step / gap));
     if (Animator* figure = mycharacter.get()) figure->Play(std::string(states::walk));
-    if (world().prefs().getInt(keys::isColorMode) >= 1)
+    if (colorModeOn(world().prefs()))
         if (Object* stand = Base.get()) stand->setActive(false);
 }
 
@@ -273,7 +274,7 @@ void CharacterWalker::arrive() {
         goalArrived();
         return;
     }
-    if (world().prefs().getInt(keys::isColorMode) >= 1)
+    if (colorModeOn(world().prefs()))
         if (Object* stand = Base.get()) stand->setActive(true);
 }
 

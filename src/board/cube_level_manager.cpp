@@ -18,6 +18,7 @@
 #include "game/keys.h"
 #include "game/layers.h"
 #include "game/level_scene_map.h"
+#include "game/mode_keys.h"
 #include "game/scene_names.h"
 #include "game/share_links.h"
 #include "game/tags.h"
@@ -60,15 +61,6 @@ LevelRecord recordOf(int levels) {
     return WorldRecordTable::singlePlayer().level(levels).value_or(LevelRecord{});
 }
 
-// The tips and tutorial-offer flags by mode number.
-std::string_view tipsKey(int m) {
-    return m == 1 ? keys::IsTipsShown1 : m == 2 ? keys::IsTipsShown2 : keys::IsTipsShown3;
-}
-
-std::string_view tutorialShownKey(int m) {
-    return m == 1 ? keys::isTutorialShown1 : m == 2 ? keys::isTutorialShown2 : keys::isTutorialShown3;
-}
-
 std::string twoDigits(int seconds) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", seconds);
@@ -96,11 +88,11 @@ void CubeLevelManager::OnEnable() {
     enableHud();
     if (PlayerMat) PlayerMat->color.a = 0.0f;
     if (settings_.recordTextInHotseat || prefs.getInt(keys::isHotseat) <= 0) writeWorldRecordText();
-    if (settings_.hasTips && prefs.getInt(tipsKey(modeNumber())) <= 0) startRoutine(ShowTips());
+    if (settings_.hasTips && prefs.getInt(tipsKey(mode())) <= 0) startRoutine(ShowTips());
 }
 
 void CubeLevelManager::enableHud() {
-    const bool blitz = world().prefs().getInt(keys::TimeAttack) > 0;
+    const bool blitz = mode() == PuzzleMode::Blitz;
     setShown(SkipBtn, !blitz);
     setShown(TimeObj, blitz);
     if (blitz)
@@ -112,22 +104,19 @@ void CubeLevelManager::enableHud() {
 void CubeLevelManager::writeWorldRecordText() {
     PreferenceStore& prefs = world().prefs();
     const int L = levels();
-    const LevelRecord builtIn = recordOf(L);
-    const auto storedOr = [&](KeyFamily family, int fallback) {
-        const int stored = prefs.getInt(familyKey(family, L));
-        return stored > 0 ? stored : fallback;
-    };
-    if (prefs.getInt(keys::TimeAttack) > 0) {
+    const PuzzleMode m = mode();
+    const std::string record = std::to_string(recordOrBuiltIn(prefs, m, L));
+    if (m == PuzzleMode::Blitz) {
         setText(geniusText, "Genius \n Time");
         setShown(MovesTitle, false);
         prefs.setInt(keys::isColorTutorial, 0);
-        setText(WorldRecordTxt, std::to_string(storedOr(families::TimeRecord, builtIn.TimeRecord)) + "s");
-    } else if (prefs.getInt(keys::isColorMode) > 0) {
+        setText(WorldRecordTxt, record + "s");
+    } else if (m == PuzzleMode::Chromatic) {
         prefs.setInt(keys::isColorTutorial, 1);
-        setText(WorldRecordTxt, std::to_string(storedOr(families::ColorRecord, builtIn.ColorRecord)));
+        setText(WorldRecordTxt, record);
     } else {
         prefs.setInt(keys::isColorTutorial, 0);
-        setText(WorldRecordTxt, std::to_string(storedOr(families::Record, builtIn.Record)));
+        setText(WorldRecordTxt, record);
     }
 }
 
@@ -151,7 +140,7 @@ void CubeLevelManager::Start() {
         }
     }
     startRoutine(CreateGem());
-    const bool colorMode = prefs.getInt(keys::isColorMode) > 0;
+    const bool colorMode = colorModeOn(prefs);
     if (colorMode) recolourSurface();
     tagAndDraw();
     if (colorMode && colorCode < static_cast<int>(ColorMat.size())) {
@@ -207,7 +196,7 @@ void CubeLevelManager::tagAndDraw() {
 
 void CubeLevelManager::makeBlue(Object& cube) {
     cube.setLayer(layers::WalkableCubeLayer);
-    if (world().prefs().getInt(keys::isColorMode) > 0) {
+    if (colorModeOn(world().prefs())) {
         if (colorCode < static_cast<int>(ColorMat.size()))
             setMaterial(cube, ColorMat[static_cast<size_t>(colorCode)]);
     } else {
@@ -281,7 +270,7 @@ void CubeLevelManager::Update() {
 void CubeLevelManager::runClock() {
     PreferenceStore& prefs = world().prefs();
     MenuInputs* menu = mi.get();
-    if (prefs.getInt(keys::TimeAttack) < 1 || characterArrived() || !menu || menu->islevelUIOpen ||
+    if (mode() != PuzzleMode::Blitz || characterArrived() || !menu || menu->islevelUIOpen ||
         !menu->StartTimer || isGameOver)
         return;
     const int L = levels();
@@ -290,8 +279,7 @@ void CubeLevelManager::runClock() {
     setText(secLabel, twoDigits(s) + "s");
     prefs.setInt(keys::Time, s);
 
-    const int stored = prefs.getInt(familyKey(families::TimeRecord, L));
-    const int R = stored >= 1 ? stored : recordOf(L).TimeRecord;
+    const int R = recordOrBuiltIn(prefs, PuzzleMode::Blitz, L);
     Animator* warning = TimeObj ? TimeObj->getComponent<Animator>() : nullptr;
     if (gameTimer >= static_cast<float>(R) - kWarningLead && s < R) {
         if (warning) warning->setEnabled(true);
@@ -415,20 +403,20 @@ Routine CubeLevelManager::DisableIncorrectSwipe() {
 
 void CubeLevelManager::ObjectiveYesClick() {
     click();
-    playState(world().prefs().getInt(keys::TimeAttack) > 0 ? Bg2 : Bg1, clips::kFadeOut);
+    playState(mode() == PuzzleMode::Blitz ? Bg2 : Bg1, clips::kFadeOut);
     startRoutine(DisappearBg());
 }
 
 void CubeLevelManager::StartYesClick() {
     click();
     playState(Bg, clips::kFadeOut);
-    world().prefs().setInt(tutorialShownKey(modeNumber()), 1);
+    world().prefs().setInt(tutorialShownKey(mode()), 1);
     startRoutine(MessageDisappear());
 }
 
 void CubeLevelManager::StartNoClick() {
     click();
-    world().prefs().setInt(tutorialShownKey(modeNumber()), 1);
+    world().prefs().setInt(tutorialShownKey(mode()), 1);
     if (settings_.hasTips) startRoutine(ShowTips());
     playState(Bg, clips::kFadeOut);
     startRoutine(MessageDisappear2());
@@ -462,7 +450,7 @@ Routine CubeLevelManager::ShowTips() {
     setShown(Tips, true);
     co_await wait(30.0f);
     setShown(Tips, false);
-    world().prefs().setInt(tipsKey(modeNumber()), 1);
+    world().prefs().setInt(tipsKey(mode()), 1);
 }
 
 void CubeLevelManager::Updatescore() {
@@ -472,8 +460,7 @@ void CubeLevelManager::Updatescore() {
         world().log().print(std::string(settings_.timeoutLog) + std::to_string(L));
     const int time = prefs.getInt(keys::Time);
     setText(YourRecord, std::to_string(time) + std::string(settings_.yourRecordUnit));
-    const int stored = prefs.getInt(familyKey(families::TimeRecord, L));
-    const int R = stored > 0 ? stored : recordOf(L).TimeRecord;
+    const int R = recordOrBuiltIn(prefs, PuzzleMode::Blitz, L);
     setText(WorldRecord, std::to_string(std::min(time, R)) + "s");
 }
 
@@ -584,11 +571,8 @@ int CubeLevelManager::levels() const {
     return world().prefs().getInt(keys::Levels);
 }
 
-int CubeLevelManager::modeNumber() const {
-    const PreferenceStore& prefs = world().prefs();
-    if (prefs.getInt(keys::TimeAttack) > 0) return 1;
-    if (prefs.getInt(keys::isColorMode) > 0) return 2;
-    return 3;
+PuzzleMode CubeLevelManager::mode() const {
+    return puzzleMode(world().prefs());
 }
 
 }  // namespace mv

@@ -21,6 +21,7 @@
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
+#include "game/puzzle_mode.h"
 
 namespace mv {
 
@@ -144,7 +145,7 @@ protected:
     void click();
     void keepLevelInScene();
     int levels() const;
-    int modeNumber() const;  // 1 Blitz, 2 Chromatic, 3 Genius
+    PuzzleMode mode() const;
     void makeBlue(Object& cube);
     void leaveFor(std::string_view scene);
 

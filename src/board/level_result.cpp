@@ -4,12 +4,6 @@
 
 namespace mv {
 
-PuzzleMode puzzleMode(int timeAttack, int colorMode) {
-    if (timeAttack >= 1) return PuzzleMode::Blitz;
-    if (colorMode >= 1) return PuzzleMode::Chromatic;
-    return PuzzleMode::Genius;
-}
-
 int unlockAfterWin(int bareKey, int won) {
     return bareKey <= 33 ? won + 1 : bareKey;
 }

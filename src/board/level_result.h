@@ -7,11 +7,6 @@
 
 namespace mv {
 
-enum class PuzzleMode { Genius, Chromatic, Blitz };
-
-// Blitz wins over Chromatic when both flags are set.
-PuzzleMode puzzleMode(int timeAttack, int colorMode);
-
 // The bare unlock key after a win of level `won`: the level after it, also when that is lower than before,
 // until the key holds 34 or more.
 int unlockAfterWin(int bareKey, int won);

@@ -13,6 +13,7 @@
 #include "core/ui_text.h"
 #include "core/world.h"
 #include "game/animation_states.h"
+#include "game/puzzle_mode.h"
 
 namespace mv {
 namespace {
@@ -84,7 +85,7 @@ void SwipeDecoder::checkFrontTouch(int ind1, int ind2) {
 }
 
 void SwipeDecoder::checkFace(Face face, int a, int b) {
-    const bool colorMode = world().prefs().getInt(keys::isColorMode) > 0;
+    const bool colorMode = colorModeOn(world().prefs());
     const SwipeOutcome outcome = SwipePlaneMap(cubeSize(), face, a, b, colorMode);
     if (outcome.kind == SwipeOutcome::Kind::turn) EnablePlane(outcome.turn.plane, outcome.turn.isReverse);
     if (outcome.kind == SwipeOutcome::Kind::refuse) startRoutine(InvalidSwipe());
@@ -97,7 +98,7 @@ void SwipeDecoder::EnablePlane(int value, bool flag) {
     if (!plane) return;
     PreferenceStore& prefs = world().prefs();
     hideHint();
-    const bool colorMode = prefs.getInt(keys::isColorMode) > 0;
+    const bool colorMode = colorModeOn(prefs);
     if (!colorMode && (value == val1 || value == val2)) {
         startRoutine(InvalidSwipe());
         return;

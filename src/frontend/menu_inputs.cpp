@@ -11,6 +11,7 @@
 #include "game/family_key.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
+#include "game/puzzle_mode.h"
 #include "game/scene_names.h"
 
 namespace mv {
@@ -23,14 +24,6 @@ constexpr int kFirstRatingAfter = 5;  // starts counted before the first prompt
 constexpr int kNextRatingAfter = 10;  // starts counted between prompts
 constexpr int kHotseatLevel = 11;
 constexpr std::string_view kStoreLink = "market://details?id=";
-
-enum class PuzzleMode { Genius, Blitz, Chromatic };
-
-PuzzleMode modeOf(const PreferenceStore& prefs) {
-    if (prefs.getInt(keys::TimeAttack) >= 1) return PuzzleMode::Blitz;
-    if (prefs.getInt(keys::isColorMode) >= 1) return PuzzleMode::Chromatic;
-    return PuzzleMode::Genius;
-}
 
 void setShown(const Handle<Object>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -74,7 +67,7 @@ void MenuInputs::OnEnable() {
         blackCubes->color = colors[static_cast<size_t>(tint)];
 
     if (prefs.getInt(keys::isHotseat) <= 0) {
-        const PuzzleMode mode = modeOf(prefs);
+        const PuzzleMode mode = puzzleMode(prefs);
         const int sprite = mode == PuzzleMode::Blitz ? 1 : mode == PuzzleMode::Chromatic ? 2 : 0;
         if (ColorPalette) ColorPalette->interactable = mode != PuzzleMode::Chromatic;
         if (sprite < static_cast<int>(LevImg.size())) {
@@ -190,7 +183,7 @@ void MenuInputs::paletteMessageStep() {
 }
 
 Object* MenuInputs::modePanel() const {
-    switch (modeOf(world().prefs())) {
+    switch (puzzleMode(world().prefs())) {
         case PuzzleMode::Blitz:
             return SubMenuPanalTime.get();
         case PuzzleMode::Chromatic:
@@ -448,7 +441,7 @@ Routine MenuInputs::DisableLevelSelect() {
 void MenuInputs::OnLevelClick(int index) {
     click();
     PreferenceStore& prefs = world().prefs();
-    const PuzzleMode mode = modeOf(prefs);
+    const PuzzleMode mode = puzzleMode(prefs);
     const KeyFamily unlocked = mode == PuzzleMode::Blitz       ? families::TimeUnlockedLevel
                                : mode == PuzzleMode::Chromatic ? families::ColorUnlockedLevel
                                                                : families::UnlockedLevel;
@@ -611,8 +604,7 @@ Routine MenuInputs::SingleLevelLoad() {
     co_await wait(kDialogFade);
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::isHotseat, 0);
-    prefs.setInt(keys::isColorMode, 0);
-    prefs.setInt(keys::TimeAttack, 0);
+    setPuzzleMode(prefs, PuzzleMode::Genius);
     loadLevelOfMode(prefs.getInt(keys::UnlockedLevel));
 }
 
@@ -620,8 +612,7 @@ Routine MenuInputs::ColorLevelLoad() {
     co_await wait(kDialogFade);
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::isHotseat, 0);
-    prefs.setInt(keys::isColorMode, 1);
-    prefs.setInt(keys::TimeAttack, 0);
+    setPuzzleMode(prefs, PuzzleMode::Chromatic);
     loadLevelOfMode(prefs.getInt(keys::ColorUnlockedLevel));
 }
 
@@ -630,8 +621,7 @@ Routine MenuInputs::TimeAttackLoad() {
     if (arc) arc->playOneShot(buttonClick);
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::isHotseat, 0);
-    prefs.setInt(keys::isColorMode, 0);
-    prefs.setInt(keys::TimeAttack, 1);
+    setPuzzleMode(prefs, PuzzleMode::Blitz);
     const int level = prefs.getInt(keys::TimeUnlockedLevel);
     if (LevelSceneMap.enter(level)) {
         loadLevelOfMode(level);

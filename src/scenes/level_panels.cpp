@@ -20,6 +20,7 @@
 #include "core/world.h"
 #include "game/animation_states.h"
 #include "game/keys.h"
+#include "game/puzzle_mode.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {
@@ -211,7 +212,7 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
         [](CubeLevelManager& x) { x.StartNoClick(); }, kNo);
     m.Bg = offer.handle();
     // The level opens on the objective of its mode.
-    (world.prefs().getInt(keys::TimeAttack) > 0 ? bg2 : bg1).setActive(true);
+    (isBlitz(world.prefs()) ? bg2 : bg1).setActive(true);
     Object& startMessage =
         ui.label(canvasObject, "StartMessage", "New here?", 40, {600, 80}, {0, 260}).object();
     startMessage.setActive(false);

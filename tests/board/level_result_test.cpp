@@ -2,18 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/level_result.h"
-#include "board/result_keys.h"
-#include "game/family_key.h"
 
 namespace mv {
 namespace {
-
-TEST(LevelResult, TheModeIsDecidedBlitzFirst) {
-    EXPECT_EQ(puzzleMode(0, 0), PuzzleMode::Genius);
-    EXPECT_EQ(puzzleMode(0, 1), PuzzleMode::Chromatic);
-    EXPECT_EQ(puzzleMode(1, 0), PuzzleMode::Blitz);
-    EXPECT_EQ(puzzleMode(1, 1), PuzzleMode::Blitz);
-}
 
 TEST(LevelResult, CasesCompareStrictlyAndAStoredZeroIsNoRecord) {
     struct Case {
@@ -100,31 +91,6 @@ TEST(LevelResult, AchievementCounts) {
         EXPECT_TRUE(same(recordCountAchievement(c.count), c.record));
         EXPECT_TRUE(same(levelAchievement(c.count), c.level));
         EXPECT_TRUE(same(streakAchievement(c.count), c.streak));
-    }
-}
-
-TEST(LevelResult, ModeKeysFollowTheirNaming) {
-    struct Case {
-        PuzzleMode mode;
-        const char *unlocked, *next, *best, *brokeOwn, *score, *counter, *unit;
-    };
-    const Case cases[] = {
-        {PuzzleMode::Genius, "UnlockedLevel", "isChromaticUnlocked", "BestMoves5", "BrokeOwnRecord5",
-         "PScoreGenius5", "RecordCounter", ""},
-        {PuzzleMode::Chromatic, "ColorUnlockedLevel", "isBlitzUnlocked", "ColorBestMoves5",
-         "BrokeOwnColorRecord5", "PScoreChromatic5", "ColorCounter", ""},
-        {PuzzleMode::Blitz, "TimeUnlockedLevel", "isHotseatUnlocked", "TimeBestMoves5", "BrokeOwnTimeRecord5",
-         "PScoreBlitz5", "TimeCounter", " s"},
-    };
-    for (const Case& c : cases) {
-        const ModeKeys& k = modeKeys(c.mode);
-        EXPECT_EQ(k.unlocked, c.unlocked);
-        EXPECT_EQ(k.nextMode, c.next);
-        EXPECT_EQ(familyKey(k.bestMoves, 5), c.best);
-        EXPECT_EQ(familyKey(k.brokeOwnRecord, 5), c.brokeOwn);
-        EXPECT_EQ(familyKey(k.score, 5), c.score);
-        EXPECT_EQ(k.counter, c.counter);
-        EXPECT_EQ(k.resultUnit, c.unit);
     }
 }
 

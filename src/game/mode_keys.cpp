@@ -1,4 +1,7 @@
-#include "board/result_keys.h"
+#include "game/mode_keys.h"
+
+#include "core/preference_store.h"
+#include "game/world_record_table.h"
 
 namespace mv {
 namespace {
@@ -29,6 +32,21 @@ const ModeKeys& modeKeys(PuzzleMode mode) {
             break;
     }
     return kGenius;
+}
+
+int recordOrBuiltIn(const PreferenceStore& prefs, PuzzleMode mode, int level) {
+    const int stored = prefs.getInt(familyKey(modeKeys(mode).record, level));
+    if (stored > 0) return stored;
+    const LevelRecord builtIn = WorldRecordTable::singlePlayer().level(level).value_or(LevelRecord{});
+    switch (mode) {
+        case PuzzleMode::Chromatic:
+            return builtIn.ColorRecord;
+        case PuzzleMode::Blitz:
+            return builtIn.TimeRecord;
+        case PuzzleMode::Genius:
+            break;
+    }
+    return builtIn.Record;
 }
 
 }  // namespace mv

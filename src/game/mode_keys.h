@@ -3,10 +3,12 @@
 
 #include <string_view>
 
-#include "board/level_result.h"
 #include "game/family_key.h"
+#include "game/puzzle_mode.h"
 
 namespace mv {
+
+class PreferenceStore;
 
 struct ModeKeys {
     std::string_view unlocked;    // the bare unlock key: the level after the last one won
@@ -24,5 +26,9 @@ struct ModeKeys {
 };
 
 const ModeKeys& modeKeys(PuzzleMode mode);
+
+// The record a level of the single-player series shows in a mode: the player's stored one when there is
+// one, else the built-in value.
+int recordOrBuiltIn(const PreferenceStore& prefs, PuzzleMode mode, int level);
 
 }  // namespace mv
