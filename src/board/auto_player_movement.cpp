@@ -7,6 +7,7 @@
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/clip_library.h"
+#include "core/handle_actions.h"
 #include "core/material.h"
 #include "core/object.h"
 #include "core/ui_text.h"
@@ -26,16 +27,8 @@ constexpr std::string_view kPlayer1 = "Player 1";
 constexpr std::string_view kPlayer2 = "Player 2";
 constexpr int kRounds = 3;
 
-void setText(const Handle<Text>& label, std::string_view text) {
-    if (Text* t = label.get()) t->text = std::string(text);
-}
-
 Animator* animatorOf(Object* o) {
     return o ? o->getComponent<Animator>() : nullptr;
-}
-
-Object* firstChild(Object* o) {
-    return o && o->transform().childCount() > 0 ? &o->transform().child(0).object() : nullptr;
 }
 
 void raise(PreferenceStore& prefs, std::string_view key) {

@@ -11,6 +11,7 @@
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/clip_library.h"
+#include "core/handle_actions.h"
 #include "core/mesh_renderer.h"
 #include "game/animation_states.h"
 #include "game/cube_size_table.h"
@@ -34,28 +35,6 @@ constexpr float kWarningLead = 10.0f;
 constexpr int kConvertMoves = 3;
 constexpr float kConvertSeconds = 3.0f;
 const Vec3 kGemLift{0.0f, 2.0f, 0.0f};
-
-void setShown(const Handle<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void playState(const Handle<Object>& object, std::string_view state) {
-    if (!object) return;
-    if (Animator* animator = object->getComponent<Animator>()) animator->Play(std::string(state));
-}
-
-void setText(const Handle<Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-void setAlpha(const Handle<Image>& image, float alpha) {
-    if (image) image->color.a = alpha;
-}
-
-void setMaterial(Object& object, const std::shared_ptr<Material>& material) {
-    if (!material) return;
-    if (MeshRenderer* mesh = object.getComponent<MeshRenderer>()) mesh->material = material;
-}
 
 LevelRecord recordOf(int levels) {
     return WorldRecordTable::singlePlayer().level(levels).value_or(LevelRecord{});

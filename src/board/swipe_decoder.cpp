@@ -9,6 +9,7 @@
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/camera.h"
+#include "core/handle_actions.h"
 #include "core/object.h"
 #include "core/ui_text.h"
 #include "core/world.h"
@@ -201,12 +202,11 @@ std::optional<RaycastHit> SwipeDecoder::castFromFirstTouch() const {
 }
 
 void SwipeDecoder::playNotice(std::string_view state) {
-    if (Object* notice = IncorrectSwipe.get())
-        if (Animator* animator = notice->getComponent<Animator>()) animator->Play(std::string(state));
+    playState(IncorrectSwipe, state);
 }
 
 void SwipeDecoder::hideHint() {
-    if (Object* hint = smallSwipe.get()) hint->setActive(false);
+    setShown(smallSwipe, false);
 }
 
 }  // namespace mv

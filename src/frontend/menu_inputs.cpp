@@ -6,6 +6,7 @@
 #include "core/animator.h"
 #include "core/camera.h"
 #include "core/clip_library.h"
+#include "core/handle_actions.h"
 #include "core/world.h"
 #include "frontend/menu_states.h"
 #include "game/family_key.h"
@@ -24,29 +25,6 @@ constexpr int kFirstRatingAfter = 5;  // starts counted before the first prompt
 constexpr int kNextRatingAfter = 10;  // starts counted between prompts
 constexpr int kHotseatLevel = 11;
 constexpr std::string_view kStoreLink = "market://details?id=";
-
-void setShown(const Handle<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void playState(Object* object, std::string_view state) {
-    if (!object) return;
-    if (Animator* animator = object->getComponent<Animator>()) animator->Play(std::string(state));
-}
-
-void playState(const Handle<Object>& object, std::string_view state) {
-    playState(object.get(), state);
-}
-
-Object* childZero(const Handle<Object>& object) {
-    if (!object || object->transform().childCount() == 0) return nullptr;
-    return &object->transform().child(0).object();
-}
-
-void enableAnimator(const Handle<Object>& object) {
-    if (!object) return;
-    if (Animator* animator = object->getComponent<Animator>()) animator->setEnabled(true);
-}
 
 void setSourceEnabled(const Handle<AudioSource>& source, bool on) {
     if (source) source->setEnabled(on);
@@ -178,7 +156,7 @@ void MenuInputs::paletteMessageStep() {
     if (!PaletteMessage) return;
     isMenuOpen = false;
     setShown(PaletteBg, false);
-    if (Object* swatches = childZero(PaletteMessage)) swatches->setActive(false);
+    if (Object* swatches = firstChild(PaletteMessage)) swatches->setActive(false);
     playState(PaletteMessage, menu_states::ConfirmMessageFadeIn);
 }
 
@@ -584,13 +562,13 @@ void MenuInputs::CreditMessage(const std::string& myanim) {
     paletteClose();
     ++creditsShows_;
     setShown(CreditsMessage, true);
-    playState(childZero(CreditsMessage), myanim);
+    playState(firstChild(CreditsMessage), myanim);
     homeFade();
 }
 
 void MenuInputs::CreditMessageOk() {
     click();
-    playState(childZero(CreditsMessage), clips::kFadeOut);
+    playState(firstChild(CreditsMessage), clips::kFadeOut);
     startRoutine(DisappearCreditsMessage());
 }
 
