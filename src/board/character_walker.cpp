@@ -141,7 +141,7 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
     co_await wait(0.1f);
     stepPending_ = false;
     const CubeLevelManager* manager = levelManager();
-    if (!manager || manager->canMove || levelLost()) co_return;
+    if (!manager || manager->turnLocked() || levelLost()) co_return;
 
     PreferenceStore& prefs = world().prefs();
     const int moves = prefs.getInt(keys::Moves) + 1;
@@ -188,7 +188,7 @@ Routine CharacterWalker::CheckObstacle(int t) {
     startRoutine(DisableTap());
     const CubeLevelManager* manager = levelManager();
     if (!manager) co_return;
-    if (manager->canMove) {
+    if (manager->turnLocked()) {
         tapIndex = -1;
         co_return;
     }

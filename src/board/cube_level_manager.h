@@ -116,6 +116,8 @@ public:
 
     // Read by the character and by tests.
     bool timedOut() const { return isGameOver; }
+    // A plane of the board is turning: steps and popups wait.
+    bool turnLocked() const { return canMove; }
     bool faded() const { return isVisible; }
     float elapsed() const { return gameTimer; }
     int levelColor() const { return colorCode; }
