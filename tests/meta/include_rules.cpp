@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -47,14 +47,32 @@ struct Include {
     bool quoted = false;
 };
 
+// The target of an #include line, without a regex: std::regex draws false warnings from GCC under the
+// sanitizers.
+std::optional<Include> parseInclude(std::string_view line) {
+    const auto skipBlanks = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (line.empty() || line.front() != '#') return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+    const char close = line.front() == '"' ? '"' : '>';
+    const size_t end = line.find(close, 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return Include{std::string(line.substr(1, end - 1)), close == '"'};
+}
+
 std::vector<Include> includesOf(const fs::path& file) {
-    static const std::regex kLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> found;
     std::ifstream in(file);
     std::string line;
-    std::smatch match;
     while (std::getline(in, line))
-        if (std::regex_search(line, match, kLine)) found.push_back({match[2].str(), match[1].str() == "\""});
+        if (std::optional<Include> include = parseInclude(line)) found.push_back(*include);
     return found;
 }
 
