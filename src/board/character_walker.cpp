@@ -70,9 +70,10 @@ void CharacterWalker::takeTap() {
     if (checkTouch || stepPending_ || isGameOver || levelLost()) return;
     const bool began = input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began;
     if (!began && !input.pointerDown(0)) return;
+    const Vec2 at = began ? input.touch(0).position : input.pointerPosition();
+    if (!takesTapAt(at)) return;
     const Camera* camera = tapCamera();
     if (!camera || lm == 0) return;
-    const Vec2 at = began ? input.touch(0).position : input.pointerPosition();
     const std::optional<RaycastHit> hit =
         world().physics().raycast(camera->screenPointToRay(at), static_cast<float>(lm));
     if (!hit) return;

@@ -81,17 +81,19 @@ protected:
     virtual BoardLock boardLock() const { return BoardLock::free; }
     // A top tile with this number is left to the goal tap.
     virtual std::optional<int> goalNumber() const { return std::nullopt; }
+    // Whether a press at a screen point is this character's tap (a split screen gives each side its half).
+    virtual bool takesTapAt(Vec2 /*screenPoint*/) const { return true; }
     // The camera tap rays are cast through.
     virtual const Camera* tapCamera() const;
     // Click and effect sounds play only while this holds.
     virtual bool soundOn() const;
-    // A popup has just been shown: the tile-conversion popup, or the no-gem popup.
-    virtual void popupOpened(bool conversion) { (void)conversion; }
+    // A popup has just been shown: the tile-conversion popup (true), or the no-gem popup.
+    virtual void popupOpened(bool /*conversion*/) {}
     // Read when the delayed pause is due: the tile-conversion popup is still waiting for its answer.
     virtual bool popupUnanswered() const;
     // In the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
     virtual void goalArrived() {}
-    // After every arrival, the goal's included.
+    // After every arrival, the goal's included, unless the level is lost.
     virtual void stepArrived() {}
 
     // ---- state ----

@@ -26,8 +26,8 @@ struct DoubleTapRule {
     RefusedTaps counts = RefusedTaps::blocked;
     // The test runs this long after the tap and reads the turn lock then; 0 runs it at once.
     float delay = 0.1f;
-    // The first tap is forgotten this long after its test; none keeps it until a step, a turning board,
-    // a popup or another refused tile.
+    // The first tap is forgotten this long after its test, and when a delayed pause is due; none keeps it
+    // until a step, a turning board, a popup or another refused tile.
     std::optional<float> window = 0.5f;
     // Left unanswered this long, the tile-conversion popup pauses the game; none never pauses.
     std::optional<float> pauseAfter = 1.0f;

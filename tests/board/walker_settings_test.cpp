@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/character_walker.h"
@@ -56,12 +57,14 @@ public:
 
     BoardLock lock = BoardLock::free;
     bool held = false;
+    float leftEdge = 0.0f;  // presses left of this screen x are not its taps
     int popups = 0;
     int arrivals = 0;
     int goals = 0;
 
 protected:
     bool tapsHeld() const override { return held; }
+    bool takesTapAt(Vec2 at) const override { return at.x >= leftEdge; }
     BoardLock boardLock() const override { return lock; }
     void popupOpened(bool) override { ++popups; }
     void stepArrived() override { ++arrivals; }
@@ -186,18 +189,21 @@ TEST(WalkerSettings, ATileOnTheGoalLayerIsNoGoalWhenTheGoalIsTold) {
     EXPECT_FALSE(f.walker->hasReached);
 }
 
-TEST(WalkerSettings, ItsOwnBoardLockDropsStepsAndItsGateHoldsTaps) {
+TEST(WalkerSettings, ItsOwnBoardLockDropsStepsAndItsGatesHoldTaps) {
     struct Case {
         const char* what;
         BoardLock lock;
         bool held;
+        std::optional<float> edge;  // its screen part begins this far right of the tapped tile
         bool walks;
     };
     const Case cases[] = {
-        {"free", BoardLock::free, false, true},
-        {"turning", BoardLock::turning, false, false},
-        {"no board", BoardLock::none, false, false},
-        {"held", BoardLock::free, true, false},
+        {"free", BoardLock::free, false, std::nullopt, true},
+        {"turning", BoardLock::turning, false, std::nullopt, false},
+        {"no board", BoardLock::none, false, std::nullopt, false},
+        {"held", BoardLock::free, true, std::nullopt, false},
+        {"the other side's part of the screen", BoardLock::free, false, 1.0f, false},
+        {"its own part of the screen", BoardLock::free, false, 0.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,6 +211,8 @@ TEST(WalkerSettings, ItsOwnBoardLockDropsStepsAndItsGateHoldsTaps) {
         f.paint({2});
         f.walker->lock = c.lock;
         f.walker->held = c.held;
+        if (c.edge)
+            f.walker->leftEdge = f.camera->worldToScreenPoint(f.top(2).transform().position()).x + *c.edge;
         f.step(2);
         EXPECT_EQ(f.prefInt(kSideTile), c.walks ? 2 : 3);
         EXPECT_EQ(f.prefInt(kSideMoves), c.walks ? 1 : 0);
