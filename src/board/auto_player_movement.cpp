@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/cube_level_manager.h"
 #include "board/leaderboard_report.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
@@ -11,6 +12,7 @@
 #include "core/material.h"
 #include "core/object.h"
 #include "core/ui_text.h"
+#include "frontend/menu_inputs.h"
 #include "game/animation_states.h"
 #include "game/family_key.h"
 #include "game/keys.h"
@@ -25,7 +27,6 @@ constexpr std::string_view kGeniusTime = "Genius Time";
 constexpr std::string_view kYourTime = "Your Time";
 constexpr std::string_view kPlayer1 = "Player 1";
 constexpr std::string_view kPlayer2 = "Player 2";
-constexpr int kRounds = 3;
 
 Animator* animatorOf(Object* o) {
     return o ? o->getComponent<Animator>() : nullptr;
@@ -33,6 +34,13 @@ Animator* animatorOf(Object* o) {
 
 void raise(PreferenceStore& prefs, std::string_view key) {
     if (prefs.getInt(key) < 1) prefs.setInt(key, 1);
+}
+
+RoundFlags roundFlags(const PreferenceStore& prefs, KeyFamily family) {
+    RoundFlags flags{};
+    for (int r = 1; r <= kRaceRounds; ++r)
+        flags[static_cast<size_t>(r - 1)] = prefs.getInt(familyKey(family, r));
+    return flags;
 }
 
 }  // namespace
@@ -45,6 +53,8 @@ void AutoPlayerMovement::Enabling() {
     recordCounter = prefs.getInt(keys::RecordCounter);
     timeCounter = prefs.getInt(keys::TimeCounter);
     levelsCompleted = prefs.getInt(keys::LevelsCompleted);
+    if (const auto scene = settings().series->enter(prefs.getInt(keys::Levels)))
+        objCount = CubeSizeTable::row(scene->currentLevel).value_or(CubeSizeRow{}).goalTile();
     if (isBlitz(prefs)) {
         if (Object* message = firstChild(firstChild(ObstaclePopup.get())))
             if (Text* text = message->getComponent<Text>()) text->text = std::string(kBlitzPopupText);
@@ -56,10 +66,59 @@ void AutoPlayerMovement::Enabling() {
 }
 
 void AutoPlayerMovement::colourCups() {
-    const PreferenceStore& prefs = world().prefs();
-    for (int r = 1; r <= kRounds && r <= static_cast<int>(Cup.size()); ++r)
-        if (prefs.getInt(familyKey(families::Player1Win, r)) > 0)
-            if (Image* cup = Cup[static_cast<size_t>(r - 1)].get()) cup->color = Vec4(1.0f);
+    const RoundFlags won = roundFlags(world().prefs(), families::Player1Win);
+    for (size_t r = 0; r < won.size() && r < Cup.size(); ++r)
+        if (won[r] > 0)
+            if (Image* cup = Cup[r].get()) cup->color = Vec4(1.0f);
+}
+
+// ---- the level manager and the menu ----
+
+CubeLevelManager* AutoPlayerMovement::levelManager() const {
+    const std::optional<SceneLoad> scene = settings().series->enter(world().prefs().getInt(keys::Levels));
+    if (!scene) return nullptr;
+    const std::array<const Handle<CubeLevelManager>*, 4> managers = {&lmgr1, &lmgr2, &lmgr3, &lmgr4};
+    const auto row = static_cast<size_t>(scene->currentLevel - 1);
+    return row < managers.size() ? managers[row]->get() : nullptr;
+}
+
+bool AutoPlayerMovement::tapsHeld() const {
+    const MenuInputs* menu = mi.get();
+    return menu && menu->islevelUIOpen;
+}
+
+bool AutoPlayerMovement::levelLost() const {
+    const CubeLevelManager* manager = levelManager();
+    return manager && manager->timedOut();
+}
+
+BoardLock AutoPlayerMovement::boardLock() const {
+    const CubeLevelManager* manager = levelManager();
+    if (!manager) return BoardLock::none;
+    return manager->turnLocked() ? BoardLock::turning : BoardLock::free;
+}
+
+void AutoPlayerMovement::popupOpened(bool conversion) {
+    if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = true;
+    if (!conversion) return;
+    const CubeLevelManager* manager = levelManager();
+    answersAtOpen_ = manager ? manager->popupAnswers() : 0;
+    popupWaiting_ = true;
+}
+
+bool AutoPlayerMovement::popupUnanswered() const {
+    // Two players share the screen: the popup never pauses their game.
+    if (world().prefs().getInt(keys::isHotseat) > 0) return false;
+    const MenuInputs* menu = mi.get();
+    if (!menu || !menu->islevelUIOpen || !popupWaiting_) return false;
+    const CubeLevelManager* manager = levelManager();
+    return !manager || manager->popupAnswers() == answersAtOpen_;
+}
+
+void AutoPlayerMovement::Update() {
+    if (popupWaiting_)
+        if (const MenuInputs* menu = mi.get(); menu && !menu->islevelUIOpen) popupWaiting_ = false;
+    CharacterWalker::Update();
 }
 
 // ---- the goal ----
@@ -88,7 +147,7 @@ void AutoPlayerMovement::writeResults() {
                                                   : table->TimeRecord;
 
     // Unlock chain.
-    if (const int bare = prefs.getInt(k.unlocked); bare <= 33)
+    if (const int bare = prefs.getInt(k.unlocked); unlockAfterWin(bare, L) != bare)
         prefs.setInt(k.unlocked, unlockAfterWin(bare, L));
     if (opensNextMode(prefs.getInt(k.unlocked))) prefs.setInt(k.nextMode, 1);
     // Best result, completion and the next level's flag.
@@ -199,18 +258,14 @@ void AutoPlayerMovement::roundEnd() {
     prefs.setInt(keys::PlayedFrames, f);
     prefs.setInt(familyKey(families::Player1Win, f), 1);
     colourCups();
-    if (f < kRounds) {
+    if (!raceOver(f)) {
         if (Object* notice = FrameComplete.get()) notice->setActive(true);
         startRoutine(ReloadLevel());
         return;
     }
-    int w1 = 0;
-    int w2 = 0;
-    for (int r = 1; r <= kRounds; ++r) {
-        if (prefs.getInt(familyKey(families::Player1Win, r)) > 0) ++w1;
-        if (prefs.getInt(familyKey(families::Player2Win, r)) > 0) ++w2;
-    }
-    setText(WinText, w1 > w2 ? kPlayer1 : kPlayer2);
+    const RacePlayer winner =
+        raceWinner(roundFlags(prefs, families::Player1Win), roundFlags(prefs, families::Player2Win));
+    setText(WinText, winner == RacePlayer::one ? kPlayer1 : kPlayer2);
     if (Object* panel = GameOver.get()) panel->setActive(true);
 }
 

@@ -3,6 +3,7 @@
 // two players, the round end of the race.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,14 +12,28 @@
 #include "board/level_result.h"
 #include "core/http.h"
 #include "core/ui_image.h"
+#include "game/cube_size_table.h"
 #include "game/puzzle_mode.h"
 #include "game/world_record_table.h"
 
 namespace mv {
 
+class CubeLevelManager;
+class MenuInputs;
+
 class AutoPlayerMovement : public CharacterWalker {
 public:
+    AutoPlayerMovement() : CharacterWalker(WalkerSettings{}) {}
+
     // ---- scene data ----
+    // The level managers of the four cube scenes; the one of the loaded scene is set. Its turn lock, its
+    // Blitz time-out and its popup answers are read.
+    Handle<CubeLevelManager> lmgr1;
+    Handle<CubeLevelManager> lmgr2;
+    Handle<CubeLevelManager> lmgr3;
+    Handle<CubeLevelManager> lmgr4;
+    Handle<MenuInputs> mi;  // the in-level menu: its dialog flag holds taps and is raised by a popup
+    Handle<AudioSource> GameMusic;
     Handle<Object> GameOver;       // level complete without a record; also the two-player result
     Handle<Object> RecordPopup;    // the record panel
     Handle<Object> FrameComplete;  // a race round is over
@@ -47,8 +62,19 @@ public:
     Routine UpdateScore();
     Routine UpdateLevel();
 
+    void Update() override;
+
+    // ---- read by tests and tools ----
+    int goalTile() const { return objCount; }
+
 protected:
     void Enabling() override;
+    bool tapsHeld() const override;
+    bool levelLost() const override;
+    BoardLock boardLock() const override;
+    std::optional<int> goalNumber() const override { return objCount; }
+    void popupOpened(bool conversion) override;
+    bool popupUnanswered() const override;
     void goalArrived() override;
     // The race's orbit camera on the main camera, stopped at a round end; the single-player scenes have none.
     virtual Behaviour* splitScreenOrbit() const { return nullptr; }
@@ -58,8 +84,13 @@ protected:
     int recordCounter = 0;
     int timeCounter = 0;
     int levelsCompleted = 0;
+    // The goal tile's number, by the cube scene of "Levels"; past the series it keeps its value.
+    int objCount = CubeSizeTable::row(1).value_or(CubeSizeRow{}).goalTile();
 
 private:
+    // The manager of the cube scene that holds "Levels"; none past the series.
+    CubeLevelManager* levelManager() const;
+
     // What the panel shows once the results are in.
     struct Outcome {
         PuzzleMode mode = PuzzleMode::Genius;
@@ -77,6 +108,10 @@ private:
     Routine report(std::string url);
 
     std::optional<Outcome> outcome_;
+    // The tile-conversion popup last opened, until the dialog closes or the manager counts an answer: an
+    // answer followed by another dialog within the second must not pause a game nothing would resume.
+    bool popupWaiting_ = false;
+    int answersAtOpen_ = 0;
 };
 
 }  // namespace mv

@@ -1,13 +1,12 @@
 #include "board/character_walker.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <string>
 
-#include "board/cube_level_manager.h"
 #include "board/tile_number.h"
 #include "board/walk_script.h"
-#include "board/walker_neighbours.h"
+#include "board/walker_motion.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/camera.h"
@@ -16,22 +15,16 @@
 #include "core/particle_emitter.h"
 #include "core/physics.h"
 #include "core/ui_text.h"
-#include "frontend/menu_inputs.h"
 #include "game/animation_states.h"
-#include "game/layers.h"
+#include "game/cube_size_table.h"
 #include "game/puzzle_mode.h"
-#include "game/tags.h"
 
 namespace mv {
 namespace {
 
-// The walk lands on the tile centre; float sums never meet it exactly, so arrival allows a millionth.
-bool arrived(Vec3 at, Vec3 end) {
-    return distance(at, end) <= 1e-6f * std::max(1.0f, magnitude(end));
-}
-
-constexpr float kRise = 0.05f;  // per frame after the goal
-constexpr float kFade = 0.01f;
+// The step burst grows with the cube: start sizes by cube scene, the largest also past the series.
+constexpr std::array<float, 4> kBurstSize = {1.0f, 1.2f, 1.5f, 1.8f};
+constexpr float kSmallBurstSpeed = 3.0f;  // only the smallest cube's burst is given a speed
 
 }  // namespace
 
@@ -48,26 +41,15 @@ void CharacterWalker::OnEnable() {
         if (Animator* figure = transform().child(0).object().getComponent<Animator>())
             mycharacter = handleOf(*figure);
     level = prefs.getInt(keys::CurrentLevel);
-    val = level >= 1 && level <= static_cast<int>(DivCubes.size()) ? DivCubes[static_cast<size_t>(level - 1)]
-                                                                   : 0;
-    const int L = prefs.getInt(keys::Levels);
-    if (Text* caption = Leveltxt.get()) caption->text = "Level " + std::to_string(L);
-    if (L < 8)
-        objCount = 7;
-    else if (L <= 16)
-        objCount = 13;
-    else if (L <= 25)
-        objCount = 21;
-    else if (L <= 34)
-        objCount = 31;
+    val = CubeSizeTable::row(level).value_or(CubeSizeRow{}).n;
+    if (Text* caption = Leveltxt.get())
+        caption->text = std::string(settings_.captionPrefix) + std::to_string(prefs.getInt(keys::Levels));
     Enabling();
 }
 
 // ---- every frame ----
 
 void CharacterWalker::Update() {
-    if (popupUnanswered_)
-        if (const MenuInputs* menu = mi.get(); menu && !menu->islevelUIOpen) popupUnanswered_ = false;
     if (hasReached) {
         finishGoal();
         return;
@@ -80,38 +62,57 @@ void CharacterWalker::Update() {
 
 void CharacterWalker::takeTap() {
     const Input& input = world().input();
-    if (const MenuInputs* menu = mi.get(); menu && menu->islevelUIOpen) return;
-    if (input.isPointerOverUI()) return;
-    if (input.touchCount() > 0 && input.isTouchOverUI(input.touch(0).fingerId)) return;
-    if (checkTouch || stepPending_ || levelLost()) return;
+    if (tapsHeld()) return;
+    if (settings_.uiBlocksTaps) {
+        if (input.isPointerOverUI()) return;
+        if (input.touchCount() > 0 && input.isTouchOverUI(input.touch(0).fingerId)) return;
+    }
+    if (checkTouch || stepPending_ || isGameOver || levelLost()) return;
     const bool began = input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began;
     if (!began && !input.pointerDown(0)) return;
-    const Camera* camera = world().mainCamera();
-    if (!camera || lm == 0) return;
     const Vec2 at = began ? input.touch(0).position : input.pointerPosition();
+    if (!takesTapAt(at)) return;
+    const Camera* camera = tapCamera();
+    if (!camera || lm == 0) return;
     const std::optional<RaycastHit> hit =
         world().physics().raycast(camera->screenPointToRay(at), static_cast<float>(lm));
     if (!hit) return;
     Object& tile = hit->object();
-    if (tile.tag() == tags::Top) decodeTile(tile);
-    // A goal tile that is also a top tile was left to this step by the one above.
-    if (tile.layer() == layers::GoalLayer && !stepPending_) tapGoal(tile);
+    const bool stepped = tile.tag() == settings_.topTag && decodeTile(tile);
+    // A goal tile that is also a top tile is left to the goal tap unless it started a step already.
+    if (!stepped && isGoal(tile)) tapGoal(tile);
+}
+
+bool CharacterWalker::isGoal(const Object& tile) const {
+    if (!settings_.goalTag.empty()) return tile.tag() == settings_.goalTag;
+    return tile.layer() == settings_.goalLayer;
 }
 
 // ---- tile decoding and adjacency ----
 
-void CharacterWalker::decodeTile(Object& tile) {
+bool CharacterWalker::decodeTile(Object& tile) {
     const std::optional<int> t = tileNumber(tile.name());
-    if (!t || *t == objCount || val <= 0) return;
-    const int c = world().prefs().getInt(tileKey);
+    if (!t || *t == goalNumber() || val <= 0) return false;
+    const int c = world().prefs().getInt(settings_.tileKey);
     const WalkScript* sensor = tile.getComponent<WalkScript>();
-    if (isStepNeighbour(val, c, *t) && sensor && sensor->isActive)
+    if (isNeighbour(settings_.stepRule, val, c, *t) && sensor && sensor->isActive) {
         requestStep(tile, *t, false);
-    else
-        blockedTileTest(tile, *t);
+        return true;
+    }
+    refusedTap(tile, *t);
+    return false;
 }
 
-void CharacterWalker::blockedTileTest(Object& tile, int t) {
+void CharacterWalker::refusedTap(Object& tile, int t) {
+    switch (settings_.doubleTap.counts) {
+        case RefusedTaps::none:
+            return;
+        case RefusedTaps::every:
+            startRoutine(CheckObstacle(t));
+            return;
+        case RefusedTaps::blocked:
+            break;
+    }
     const WalkScript* sensor = tile.getComponent<WalkScript>();
     if (!sensor) return;
     // A tile whose sensor has seen no cube yet is not known to be blocked.
@@ -124,7 +125,8 @@ void CharacterWalker::blockedTileTest(Object& tile, int t) {
 void CharacterWalker::requestStep(Object& tile, int t, bool goal) {
     tapIndex = -1;
     stepPending_ = true;
-    startRoutine(EnableFlag(t, tile.handle(), goal));
+    // Facing and end point change even if the step is dropped; they are set before a step that starts at
+    // once.
     const Vec3 target = tile.transform().position();
     endPoint = Vec3(target.x, yAxis, target.z);
     Vec3 aim = target - transform().position();
@@ -133,21 +135,23 @@ void CharacterWalker::requestStep(Object& tile, int t, bool goal) {
         targetRotation = yawLookRotation(aim);
         transform().setRotation(targetRotation);
     }
+    startRoutine(EnableFlag(t, tile.handle(), goal));
 }
 
 // ---- step routine ----
 
 Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
-    co_await wait(0.1f);
+    if (settings_.stepDelay > 0.0f) co_await wait(settings_.stepDelay);
     stepPending_ = false;
-    const CubeLevelManager* manager = levelManager();
-    if (!manager || manager->turnLocked() || levelLost()) co_return;
+    if (boardLock() != BoardLock::free || levelLost()) co_return;
 
     PreferenceStore& prefs = world().prefs();
-    const int moves = prefs.getInt(keys::Moves) + 1;
-    prefs.setInt(keys::Moves, moves);
-    if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
-    prefs.setInt(tileKey, t);
+    if (!settings_.movesKey.empty()) {
+        const int moves = prefs.getInt(settings_.movesKey) + 1;
+        prefs.setInt(settings_.movesKey, moves);
+        if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
+    }
+    prefs.setInt(settings_.tileKey, t);
     if (soundOn()) {
         if (AudioSource* voice = arc.get()) voice->playOneShot(ButtonClick);
         if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(true);
@@ -159,10 +163,11 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
 }
 
 void CharacterWalker::markStep(Object& tile) {
-    const int L = world().prefs().getInt(keys::Levels);
+    const std::optional<SceneLoad> scene = settings_.series->enter(world().prefs().getInt(keys::Levels));
+    const bool smallest = scene && scene->currentLevel == 1;
     if (tapAnim) {
-        const Vec3 at = tile.transform().position() + (L <= 7 ? Vec3(0.0f) : Offset);
-        world().destroy(world().instantiate(tapAnim, at, tile.transform().rotation()), 0.5f);
+        const Vec3 at = tile.transform().position() + (smallest ? Vec3(0.0f) : Offset);
+        world().destroy(world().instantiate(tapAnim, at, tile.transform().rotation()), settings_.tapMarkLife);
     }
     Object* spawn = SpawnParticle.get();
     if (!LastPosParticle || !spawn) return;
@@ -170,25 +175,23 @@ void CharacterWalker::markStep(Object& tile) {
         world().instantiate(LastPosParticle, spawn->transform().position(), spawn->transform().rotation());
     lastPosPart = burst.handle();
     if (ParticleEmitter* sparks = burst.getComponentInChildren<ParticleEmitter>()) {
-        if (L <= 7) {
-            sparks->startSize = 1.0f;
-            sparks->startSpeed = 3.0f;
-        } else {
-            sparks->startSize = L <= 16 ? 1.2f : L <= 25 ? 1.5f : 1.8f;
-        }
+        const std::size_t row = scene ? static_cast<std::size_t>(scene->currentLevel) : kBurstSize.size();
+        sparks->startSize = kBurstSize[std::clamp<std::size_t>(row, 1, kBurstSize.size()) - 1];
+        if (smallest) sparks->startSpeed = kSmallBurstSpeed;
     }
     burst.transform().setParent(&spawn->transform());
     world().destroy(burst, 5.0f);
 }
 
-// ---- blocked-tile routine ----
+// ---- double tap on a refused tile ----
 
 Routine CharacterWalker::CheckObstacle(int t) {
-    co_await wait(0.1f);
-    startRoutine(DisableTap());
-    const CubeLevelManager* manager = levelManager();
-    if (!manager) co_return;
-    if (manager->turnLocked()) {
+    const DoubleTapRule& rule = settings_.doubleTap;
+    if (rule.delay > 0.0f) co_await wait(rule.delay);
+    if (rule.window) startRoutine(DisableTap());
+    const BoardLock lock = boardLock();
+    if (lock == BoardLock::none) co_return;
+    if (lock == BoardLock::turning) {
         tapIndex = -1;
         co_return;
     }
@@ -197,37 +200,26 @@ Routine CharacterWalker::CheckObstacle(int t) {
         co_return;
     }
     tapIndex = -1;
-    MenuInputs* menu = mi.get();
-    const bool hasGem = world().prefs().getInt(keys::Gems) >= 1;
+    const bool hasGem = world().prefs().getInt(settings_.gemsKey) >= 1;
     if (Object* popup = (hasGem ? ObstaclePopup : CrystalPopup).get()) popup->setActive(true);
-    if (menu) menu->islevelUIOpen = true;
+    popupOpened(hasGem);
     if (soundOn())
         if (AudioSource* voice = arc.get()) voice->playOneShot(popUpSound);
-    if (hasGem) {
-        ++popupsOpened_;
-        answersAtOpen_ = manager->popupAnswers();
-        popupUnanswered_ = true;
-        startRoutine(DisableTime(popupsOpened_));
-    }
+    if (hasGem && rule.pauseAfter) startRoutine(DisableTime(++popupsOpened_));
 }
 
 Routine CharacterWalker::DisableTap() {
-    co_await wait(0.5f);
+    co_await wait(*settings_.doubleTap.window);
     tapIndex = -1;
 }
 
 // ---- delayed pause ----
 
 Routine CharacterWalker::DisableTime(int popup) {
-    co_await wait(1.0f);
-    tapIndex = -1;
-    if (world().prefs().getInt(keys::isHotseat) > 0) co_return;
-    const MenuInputs* menu = mi.get();
-    if (!menu || !menu->islevelUIOpen) co_return;
-    const CubeLevelManager* manager = levelManager();
-    const bool answered =
-        !popupUnanswered_ || popup != popupsOpened_ || (manager && manager->popupAnswers() != answersAtOpen_);
-    if (!answered) world().setTimeScale(0.0f);
+    co_await wait(*settings_.doubleTap.pauseAfter);
+    if (settings_.doubleTap.window) tapIndex = -1;
+    // A later popup has a pause of its own.
+    if (popup == popupsOpened_ && popupUnanswered()) world().setTimeScale(0.0f);
 }
 
 // ---- goal tap ----
@@ -235,25 +227,22 @@ Routine CharacterWalker::DisableTime(int popup) {
 void CharacterWalker::tapGoal(Object& tile) {
     const std::optional<int> t = tileNumber(tile.name());
     if (!t || val <= 0) return;
-    const int c = world().prefs().getInt(tileKey);
-    if (isGoalNeighbour(val, c, *t))
+    const int c = world().prefs().getInt(settings_.tileKey);
+    if (isNeighbour(settings_.goalRule, val, c, *t))
         requestStep(tile, *t, true);
     else
-        blockedTileTest(tile, *t);
+        refusedTap(tile, *t);
 }
 
 // ---- walk and arrival ----
 
 void CharacterWalker::walk() {
     const Vec3 at = transform().position();
-    if (arrived(at, endPoint)) {
+    if (hasArrived(at, endPoint)) {
         arrive();
         return;
     }
-    const float gap = distance(at, endPoint);
-    const float step = duration > 0.0f ? 1.0f / duration : gap;
-    // The last step lands on the tile centre itself rather than a rounding error short of it.
-    transform().setPosition(step >= gap ? endPoint : at + (endPoint - at) * (step / gap));
+    transform().setPosition(walkTowards(at, endPoint, duration));
     if (Animator* figure = mycharacter.get()) figure->Play(std::string(states::walk));
     if (colorModeOn(world().prefs()))
         if (Object* stand = Base.get()) stand->setActive(false);
@@ -262,27 +251,33 @@ void CharacterWalker::walk() {
 void CharacterWalker::arrive() {
     flag = false;
     if (Animator* figure = mycharacter.get()) figure->Play(std::string(states::idle));
-    if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(false);
+    if (settings_.footstepsStopAtArrival)
+        stopFootsteps();
+    else
+        startRoutine(EnableVibrate());
     checkTouch = false;
     if (isGameOver) {
-        isGameOver = false;
         // Time ran out on the way: the level is lost already and the goal wins nothing.
         if (levelLost()) return;
         hasReached = true;
         if (soundOn())
             if (AudioSource* voice = arc.get()) voice->playOneShot(popUpSound);
         goalArrived();
-        return;
-    }
-    if (colorModeOn(world().prefs()))
+    } else if (colorModeOn(world().prefs())) {
         if (Object* stand = Base.get()) stand->setActive(true);
+    }
+    stepArrived();
+}
+
+void CharacterWalker::stopFootsteps() {
+    if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(false);
 }
 
 // ---- goal finish ----
 
 void CharacterWalker::finishGoal() {
-    transform().setPosition(transform().position() + transform().up() * kRise);
-    if (Material* look = PlayerMat.get()) look->color.a = std::max(0.0f, look->color.a - kFade);
+    transform().setPosition(transform().position() + transform().up() * settings_.goalRise);
+    if (Material* look = PlayerMat.get()) look->color.a = std::max(0.0f, look->color.a - settings_.goalFade);
 }
 
 // ---- routines without a starter ----
@@ -294,7 +289,7 @@ Routine CharacterWalker::EnableRecordUI() {
 
 Routine CharacterWalker::EnableVibrate() {
     co_await wait(0.2f);
-    if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(false);
+    stopFootsteps();
 }
 
 Routine CharacterWalker::DisableIncorrectMove() {
@@ -304,22 +299,17 @@ Routine CharacterWalker::DisableIncorrectMove() {
 
 // ---- hooks ----
 
-CubeLevelManager* CharacterWalker::levelManager() const {
-    const int L = world().prefs().getInt(keys::Levels);
-    if (L <= 7) return lmgr1.get();
-    if (L <= 16) return lmgr2.get();
-    if (L <= 25) return lmgr3.get();
-    if (L <= 34) return lmgr4.get();
-    return nullptr;
-}
-
-bool CharacterWalker::levelLost() const {
-    const CubeLevelManager* manager = levelManager();
-    return manager && manager->timedOut();
+const Camera* CharacterWalker::tapCamera() const {
+    return world().mainCamera();
 }
 
 bool CharacterWalker::soundOn() const {
     return world().prefs().getInt(keys::IsSound) <= 0;
+}
+
+bool CharacterWalker::popupUnanswered() const {
+    const Object* popup = ObstaclePopup.get();
+    return popup && popup->activeSelf();
 }
 
 }  // namespace mv

@@ -1,31 +1,35 @@
 // The tap-to-walk design of every character: taps on the top tiles next to it walk it there, a quick second
 // tap on a tile with no blue cube under it opens the tile-conversion popup (or the no-gem popup), and a step
-// onto the goal ends the level. Variants override the hooks below; the single-player character is
-// `AutoPlayerMovement`.
+// onto the goal ends the level. A variant is its `WalkerSettings` and a few hooks; scene references it has no
+// use for stay unset. The single-player character is `AutoPlayerMovement`.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string_view>
 
+#include "board/walker_settings.h"
 #include "core/audio_clip.h"
 #include "core/component.h"
 #include "core/handle.h"
 #include "core/math.h"
 #include "core/world.h"
-#include "game/keys.h"
 
 namespace mv {
 
 class Animator;
 class AudioSource;
-class CubeLevelManager;
+class Camera;
 class Material;
-class MenuInputs;
 class Object;
 class Text;
+
+// Whether the board under the character lets a step or a popup happen now.
+enum class BoardLock {
+    free,
+    turning,  // a plane turns: the step is dropped, the remembered tap forgotten
+    none,     // nothing answers for the board: steps and popups never happen
+};
 
 class CharacterWalker : public Behaviour {
 public:
@@ -41,21 +45,13 @@ public:
     Handle<Object> IncorrectMove;
     Handle<Text> MovesTxt;
     Handle<Text> Leveltxt;
-    Handle<AudioSource> GameMusic;
-    Handle<AudioSource> arc;  // plays the one-shots
-    AudioClip ButtonClick;    // a step starts
-    AudioClip popUpSound;     // a popup opens; the goal is reached
-    bool hasReached = false;  // the character stands on the goal: the level is over
-    // The level managers of the four cube scenes; the one of the loaded scene is set. Its turn lock
-    // `canMove`, its Blitz time-out and its popup answers are read.
-    Handle<CubeLevelManager> lmgr1;
-    Handle<CubeLevelManager> lmgr2;
-    Handle<CubeLevelManager> lmgr3;
-    Handle<CubeLevelManager> lmgr4;
+    Handle<AudioSource> arc;              // plays the one-shots
+    AudioClip ButtonClick;                // a step starts
+    AudioClip popUpSound;                 // a popup opens; the goal is reached
+    bool hasReached = false;              // the character stands on the goal: the level is over
     Vec3 Offset{0.0f, 0.1f, 0.0f};        // lift of the tap mark above the tile on the larger cubes
     Prefab LastPosParticle;               // the burst made at each step that starts
     Handle<Object> SpawnParticle;         // where the burst appears, and its parent
-    Handle<MenuInputs> mi;                // the in-level menu: its dialog flag
     std::shared_ptr<Material> PlayerMat;  // the figure's material; it fades after the goal
 
     void OnEnable() override;
@@ -67,25 +63,38 @@ public:
     Routine DisableIncorrectMove();
 
     // ---- read by tests and tools ----
-    int goalTile() const { return objCount; }
+    const WalkerSettings& settings() const { return settings_; }
     bool isWalking() const { return flag; }
     int rememberedTap() const { return tapIndex; }
 
 protected:
+    explicit CharacterWalker(WalkerSettings settings) : settings_(settings) {}
+
     // ---- hooks for the variants ----
     // What enabling does beyond the walk's own set-up.
     virtual void Enabling() {}
-    // The manager whose turn lock gates steps and popups, by "Levels"; none drops them.
-    virtual CubeLevelManager* levelManager() const;
-    // The level is lost (the Blitz time ran out): no taps, no step starts, and the goal wins nothing.
-    virtual bool levelLost() const;
-    // Runs in the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
-    virtual void goalArrived() {}
-    // Click and effect sounds of this scene play only while this holds.
+    // Taps are ignored while this holds (an open dialog, say), besides a step under way and the goal.
+    virtual bool tapsHeld() const { return false; }
+    // The level is lost: no taps, no step starts, and the goal wins nothing.
+    virtual bool levelLost() const { return false; }
+    // Read when a step or a double-tap test runs; a board that never turns is always free.
+    virtual BoardLock boardLock() const { return BoardLock::free; }
+    // A top tile with this number is left to the goal tap.
+    virtual std::optional<int> goalNumber() const { return std::nullopt; }
+    // Whether a press at a screen point is this character's tap (a split screen gives each side its half).
+    virtual bool takesTapAt(Vec2 /*screenPoint*/) const { return true; }
+    // The camera tap rays are cast through.
+    virtual const Camera* tapCamera() const;
+    // Click and effect sounds play only while this holds.
     virtual bool soundOn() const;
-
-    // Where the character's tile is kept.
-    std::string_view tileKey = keys::CurrentIndex;
+    // A popup has just been shown: the tile-conversion popup (true), or the no-gem popup.
+    virtual void popupOpened(bool /*conversion*/) {}
+    // Read when the delayed pause is due: the tile-conversion popup is still waiting for its answer.
+    virtual bool popupUnanswered() const;
+    // In the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
+    virtual void goalArrived() {}
+    // After every arrival, the goal's included, unless the level is lost.
+    virtual void stepArrived() {}
 
     // ---- state ----
     bool flag = false;  // the per-frame walk is active
@@ -93,39 +102,36 @@ protected:
     float yAxis = 0;
     Handle<Animator> mycharacter;  // of the first child: "walk" and "idle"
     Quat targetRotation = identityQuat();
-    std::array<int, 5> TotalCount{9, 16, 25, 36, 49};
-    std::array<int, 5> DivCubes{3, 4, 5, 6, 7};
-    int level = 0;
-    int val = 0;
+    int level = 0;  // "CurrentLevel"
+    int val = 0;    // N of that row of the cube sizes; 0 for none, and then no tap is decoded
     int tapIndex = -1;
-    bool isGameOver = false;  // the step under way goes onto the goal
+    bool isGameOver = false;  // a step onto the goal has started: no more taps
     int minNum = 1;
-    int objCount = 7;
     Handle<Object> lastPosPart;
 
 private:
     void takeTap();
-    void decodeTile(Object& tile);
+    bool decodeTile(Object& tile);
     void tapGoal(Object& tile);
-    void blockedTileTest(Object& tile, int t);
+    bool isGoal(const Object& tile) const;
+    void refusedTap(Object& tile, int t);
     void requestStep(Object& tile, int t, bool goal);
     void walk();
     void arrive();
     void finishGoal();
     void markStep(Object& tile);
+    void stopFootsteps();
 
     Routine EnableFlag(int t, Handle<Object> tile, bool goal);
     Routine CheckObstacle(int t);
     Routine DisableTap();
     Routine DisableTime(int popup);
 
+    WalkerSettings settings_;
     // A step asked for and not yet started or dropped: taps then would count a second move for one walk.
     bool stepPending_ = false;
-    // The delayed pause belongs to the latest tile-conversion popup while it stays unanswered: an answer
-    // followed by another dialog within the second must not pause a game nothing would resume.
+    // The delayed pause belongs to the latest tile-conversion popup.
     int popupsOpened_ = 0;
-    int answersAtOpen_ = 0;
-    bool popupUnanswered_ = false;
 };
 
 }  // namespace mv

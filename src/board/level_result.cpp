@@ -1,11 +1,14 @@
 #include "board/level_result.h"
 
+#include <algorithm>
+
 #include "game/keys.h"
+#include "game/level_scene_map.h"
 
 namespace mv {
 
 int unlockAfterWin(int bareKey, int won) {
-    return bareKey <= 33 ? won + 1 : bareKey;
+    return bareKey < LevelSceneMap.lastLevel() ? won + 1 : bareKey;
 }
 
 bool opensNextMode(int bareKey) {
@@ -83,6 +86,17 @@ std::optional<std::string_view> streakAchievement(int streak) {
         default:
             return std::nullopt;
     }
+}
+
+bool raceOver(int roundsPlayed) {
+    return roundsPlayed >= kRaceRounds;
+}
+
+RacePlayer raceWinner(const RoundFlags& player1, const RoundFlags& player2) {
+    const auto won = [](const RoundFlags& rounds) {
+        return std::count_if(rounds.begin(), rounds.end(), [](int flag) { return flag > 0; });
+    };
+    return won(player1) > won(player2) ? RacePlayer::one : RacePlayer::two;
 }
 
 }  // namespace mv

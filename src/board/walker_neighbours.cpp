@@ -1,6 +1,30 @@
 #include "board/walker_neighbours.h"
 
+#include <cstdlib>
+
 namespace mv {
+namespace {
+
+bool isEightWayNeighbour(int n, int from, int to) {
+    if (n <= 0 || from < 1 || to < 1 || from == to) return false;
+    const int rows = (to - 1) / n - (from - 1) / n;
+    const int columns = (to - 1) % n - (from - 1) % n;
+    return std::abs(rows) <= 1 && std::abs(columns) <= 1;
+}
+
+}  // namespace
+
+bool isNeighbour(NeighbourRule rule, int n, int from, int to) {
+    switch (rule) {
+        case NeighbourRule::orthogonal:
+            return isStepNeighbour(n, from, to);
+        case NeighbourRule::eightWay:
+            return isEightWayNeighbour(n, from, to);
+        case NeighbourRule::goalApproach:
+            return isGoalNeighbour(n, from, to);
+    }
+    return false;
+}
 
 bool isStepNeighbour(int n, int from, int to) {
     if (n <= 0) return false;

@@ -94,5 +94,43 @@ TEST(LevelResult, AchievementCounts) {
     }
 }
 
+TEST(LevelResult, TheRaceGoesToMoreRoundsWonAndATieToPlayerTwo) {
+    struct Case {
+        RoundFlags player1, player2;
+        RacePlayer winner;
+    };
+    const Case cases[] = {
+        {{1, 0, 1}, {0, 1, 0}, RacePlayer::one},
+        {{1, 0, 0}, {0, 1, 1}, RacePlayer::two},
+        {{1, 1, 1}, {0, 0, 0}, RacePlayer::one},
+        {{1, 0, 0}, {0, 0, 0}, RacePlayer::one},
+        {{0, 0, 0}, {0, 0, 0}, RacePlayer::two},
+        {{1, 0, 0}, {0, 1, 0}, RacePlayer::two},
+        // A round both players' keys claim counts for both.
+        {{1, 1, 0}, {1, 0, 0}, RacePlayer::one},
+        {{1, 1, 0}, {1, 1, 0}, RacePlayer::two},
+        // Only a value above 0 is a won round.
+        {{5, 0, -1}, {0, -3, 0}, RacePlayer::one},
+        {{0, -1, 0}, {0, 0, 0}, RacePlayer::two},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.player1[0] << c.player1[1] << c.player1[2] << " vs "
+                                        << c.player2[0] << c.player2[1] << c.player2[2]);
+        EXPECT_EQ(raceWinner(c.player1, c.player2), c.winner);
+    }
+}
+
+TEST(LevelResult, TheThirdRoundPlayedEndsTheRace) {
+    struct Case {
+        int played;
+        bool over;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        EXPECT_EQ(raceOver(c.played), c.over);
+    }
+}
+
 }  // namespace
 }  // namespace mv

@@ -69,5 +69,60 @@ TEST(WalkerNeighbours, TheGoalIsReachedFromBeforeAboveAndBelowItAndAfterItUnless
     }
 }
 
+TEST(WalkerNeighbours, EightWayAddsTheDiagonalsAndStillNeverWrapsARow) {
+    struct Case {
+        int n, from, to;
+        bool neighbour;
+    };
+    const Case cases[] = {
+        // The top right corner of the 3-board: the next row's first tile is no neighbour.
+        {3, 3, 2, true},
+        {3, 3, 5, true},
+        {3, 3, 6, true},
+        {3, 3, 4, false},
+        {3, 3, 1, false},
+        {3, 3, 3, false},
+        // The left edge: the end of the row above and its own row's third tile are not.
+        {3, 4, 1, true},
+        {3, 4, 2, true},
+        {3, 4, 5, true},
+        {3, 4, 7, true},
+        {3, 4, 8, true},
+        {3, 4, 3, false},
+        {3, 4, 6, false},
+        {3, 4, 9, false},
+        // Inside a 4-board, all eight around it and nothing two away.
+        {4, 6, 1, true},
+        {4, 6, 3, true},
+        {4, 6, 9, true},
+        {4, 6, 11, true},
+        {4, 6, 4, false},
+        {4, 6, 8, false},
+        {4, 6, 14, false},
+        // Nothing below the first tile.
+        {3, 2, 0, false},
+        {3, 1, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ' ' << c.from << "->" << c.to);
+        EXPECT_EQ(isNeighbour(NeighbourRule::eightWay, c.n, c.from, c.to), c.neighbour);
+    }
+}
+
+TEST(WalkerNeighbours, EachRuleIsItsOwnTest) {
+    // From the first tile of a row, the end of the row above is reached only by the goal's rule.
+    EXPECT_FALSE(isNeighbour(NeighbourRule::orthogonal, 3, 4, 3));
+    EXPECT_FALSE(isNeighbour(NeighbourRule::eightWay, 3, 4, 3));
+    EXPECT_TRUE(isNeighbour(NeighbourRule::goalApproach, 3, 4, 3));
+    // A diagonal tile only by eight ways.
+    EXPECT_FALSE(isNeighbour(NeighbourRule::orthogonal, 3, 5, 7));
+    EXPECT_TRUE(isNeighbour(NeighbourRule::eightWay, 3, 5, 7));
+    EXPECT_FALSE(isNeighbour(NeighbourRule::goalApproach, 3, 5, 7));
+    // No board, no neighbours.
+    for (NeighbourRule rule :
+         {NeighbourRule::orthogonal, NeighbourRule::eightWay, NeighbourRule::goalApproach})
+        EXPECT_FALSE(isNeighbour(rule, 0, 1, 2));
+}
+
 }  // namespace
 }  // namespace mv

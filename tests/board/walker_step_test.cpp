@@ -209,6 +209,31 @@ TEST(WalkerStep, ColourModeHidesTheStandWhileWalking) {
     EXPECT_TRUE(f.character.base->activeSelf());
 }
 
+TEST(WalkerStep, StepsAskTheManagerOfTheCubeSceneThatHoldsTheLevel) {
+    struct Case {
+        int levels;
+        int slot;  // which of lmgr1 .. lmgr4 holds the scene's manager
+        bool walks;
+    };
+    const Case cases[] = {{1, 1, true},  {7, 1, true},   {8, 1, false},  {8, 2, true},
+                          {16, 2, true}, {17, 2, false}, {17, 3, true},  {25, 3, true},
+                          {26, 4, true}, {34, 4, true},  {34, 3, false}, {35, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.levels << " lmgr" << c.slot);
+        WalkerFixture f({.levels = c.levels});
+        f.fadeIn();
+        const Handle<CubeLevelManager> manager = f.walker->lmgr1;
+        f.walker->lmgr1 = {};
+        Handle<CubeLevelManager>* slots[] = {&f.walker->lmgr1, &f.walker->lmgr2, &f.walker->lmgr3,
+                                             &f.walker->lmgr4};
+        *slots[c.slot - 1] = manager;
+        f.paint({2});
+        f.step(2);
+        EXPECT_EQ(f.prefInt(keys::Moves), c.walks ? 1 : 0);
+        EXPECT_EQ(f.index(), c.walks ? 2 : 3);
+    }
+}
+
 TEST(WalkerStep, EnablingReadsTheLevelForTheGoalTileAndCaption) {
     struct Case {
         int levels, goal;

@@ -1,0 +1,62 @@
+// What one character walker changes in the tap-to-walk design: which tiles it walks on and where it keeps
+// its tile, which tiles are next to it, how soon a step starts, what a step counts, what a quick second tap
+// on a refused tile does, how the goal is told apart and what the goal does to the figure. The defaults are
+// the single-player character's.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "board/walker_neighbours.h"
+#include "game/keys.h"
+#include "game/layers.h"
+#include "game/level_scene_map.h"
+#include "game/tags.h"
+
+namespace mv {
+
+// Which refused taps on a top tile count towards the double tap that opens the tile-conversion popup.
+enum class RefusedTaps {
+    blocked,  // a tile with no blue cube under it, near or far
+    every,    // any tile that did not start a step
+    none,     // no popup is opened by taps
+};
+
+struct DoubleTapRule {
+    RefusedTaps counts = RefusedTaps::blocked;
+    // The test runs this long after the tap and reads the turn lock then; 0 runs it at once.
+    float delay = 0.1f;
+    // The first tap is forgotten this long after its test, and when a delayed pause is due; none keeps it
+    // until a step, a turning board, a popup or another refused tile.
+    std::optional<float> window = 0.5f;
+    // Left unanswered this long, the tile-conversion popup pauses the game; none never pauses.
+    std::optional<float> pauseAfter = 1.0f;
+};
+
+struct WalkerSettings {
+    std::string_view topTag = tags::Top;            // the tiles it walks on
+    std::string_view tileKey = keys::CurrentIndex;  // where its tile is kept
+    // A step that starts adds one here and `MovesTxt` shows it; empty counts nothing.
+    std::string_view movesKey = keys::Moves;
+    std::string_view gemsKey = keys::Gems;  // which popup a double tap opens
+    NeighbourRule stepRule = NeighbourRule::orthogonal;
+    NeighbourRule goalRule = NeighbourRule::goalApproach;
+    // A tapped object is the goal when it lies on this layer or carries this tag (the tag when set).
+    int goalLayer = layers::GoalLayer;
+    std::string_view goalTag = {};
+    // A step starts this long after its tap, when the turn lock is read; 0 starts it in the frame of the tap.
+    float stepDelay = 0.1f;
+    bool uiBlocksTaps = true;  // no tap is taken through the user interface
+    DoubleTapRule doubleTap = {};
+    float tapMarkLife = 0.5f;
+    // The footsteps stop at the arrival, or 0.2 s after it.
+    bool footstepsStopAtArrival = true;
+    // Every frame on the goal the figure rises along its up direction and its alpha fades by these.
+    float goalRise = 0.05f;
+    float goalFade = 0.01f;
+    // The series "Levels" is read in: its cube scene chooses the tap mark's lift and the burst's size.
+    const CubeSeriesMap* series = &LevelSceneMap;
+    std::string_view captionPrefix = "Level ";  // `Leveltxt` shows this and "Levels"
+};
+
+}  // namespace mv
