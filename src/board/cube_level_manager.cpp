@@ -1,12 +1,12 @@
 #include "board/cube_level_manager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "board/character_link.h"
 #include "board/cube_rotation.h"
+#include "board/level_rules.h"
 #include "board/walk_script.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
@@ -28,22 +28,13 @@
 namespace mv {
 namespace {
 
-constexpr float kGemPeriod = 300.0f;  // scaled seconds per earned gem
-constexpr int kGemCap = 4;            // a gem is earned only while at most this many are held
-constexpr float kFadeStep = 0.025f;   // alpha per frame: the fade-in counts frames, not time
-constexpr float kWarningLead = 10.0f;
+constexpr float kFadeStep = 0.025f;  // alpha per frame: the fade-in counts frames, not time
 constexpr int kConvertMoves = 3;
 constexpr float kConvertSeconds = 3.0f;
 const Vec3 kGemLift{0.0f, 2.0f, 0.0f};
 
 LevelRecord recordOf(int levels) {
     return WorldRecordTable::singlePlayer().level(levels).value_or(LevelRecord{});
-}
-
-std::string twoDigits(int seconds) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", seconds);
-    return buffer;
 }
 
 }  // namespace
@@ -60,10 +51,10 @@ void CubeLevelManager::OnEnable() {
     prefs.setInt(keys::isAuto, 0);
     // A goal reached before the clock first runs must not store the last run's time.
     prefs.setInt(keys::Time, 0);
-    colorCode = world().random().range(0, 6);
+    colorCode = drawLevelColour(world().random());
     const int L = levels();
     currentTime = static_cast<float>(recordOf(L).Timer);
-    setText(TimeText, std::to_string(prefs.getInt(familyKey(families::TimeBestMoves, L))) + "s");
+    setText(TimeText, secondsText(prefs.getInt(familyKey(families::TimeBestMoves, L))));
     enableHud();
     if (PlayerMat) PlayerMat->color.a = 0.0f;
     if (settings_.recordTextInHotseat || prefs.getInt(keys::isHotseat) <= 0) writeWorldRecordText();
@@ -84,18 +75,18 @@ void CubeLevelManager::writeWorldRecordText() {
     PreferenceStore& prefs = world().prefs();
     const int L = levels();
     const PuzzleMode m = mode();
-    const std::string record = std::to_string(recordOrBuiltIn(prefs, m, L));
+    const int record = recordOrBuiltIn(prefs, m, L);
     if (m == PuzzleMode::Blitz) {
         setText(geniusText, "Genius \n Time");
         setShown(MovesTitle, false);
         prefs.setInt(keys::isColorTutorial, 0);
-        setText(WorldRecordTxt, record + "s");
+        setText(WorldRecordTxt, secondsText(record));
     } else if (m == PuzzleMode::Chromatic) {
         prefs.setInt(keys::isColorTutorial, 1);
-        setText(WorldRecordTxt, record);
+        setText(WorldRecordTxt, std::to_string(record));
     } else {
         prefs.setInt(keys::isColorTutorial, 0);
-        setText(WorldRecordTxt, record);
+        setText(WorldRecordTxt, std::to_string(record));
     }
 }
 
@@ -130,7 +121,7 @@ void CubeLevelManager::Start() {
 
 void CubeLevelManager::recolourSurface() {
     // With fewer than two colours no cube could avoid the level colour: leave them as they are.
-    const int colours = std::min(static_cast<int>(ColorMat.size()), 6);
+    const int colours = std::min(static_cast<int>(ColorMat.size()), kChromaticColours);
     if (colours < 2) return;
     const std::span<const CubeGroup> all = groups();
     for (size_t g = 0; g < all.size(); ++g) {
@@ -138,9 +129,9 @@ void CubeLevelManager::recolourSurface() {
         if (!members) continue;
         const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
         for (size_t i = 0; i < count; ++i) {
-            int k = world().random().range(0, 6);
-            while (k == colorCode || k >= colours) k = world().random().range(0, 6);
-            if (Object* cube = (*members)[i].get()) setMaterial(*cube, ColorMat[static_cast<size_t>(k)]);
+            const std::optional<int> k = drawSurfaceColour(world().random(), colorCode, colours);
+            Object* cube = (*members)[i].get();
+            if (k && cube) setMaterial(*cube, ColorMat[static_cast<size_t>(*k)]);
         }
     }
 }
@@ -153,16 +144,10 @@ void CubeLevelManager::tagAndDraw() {
         std::vector<Handle<Object>>* members = groupObjects(g);
         if (!members || !table) continue;
         const int count = table->blueCount(all[g].tag, L).value_or(0);
-        // A short group could never give that many distinct members.
+        // A short group could never give that many distinct members: then it gets none.
         const int range = std::min(all[g].drawableCount, static_cast<int>(members->size()));
-        if (count > range) continue;
-        std::vector<bool> drawn(static_cast<size_t>(range), false);
-        for (int i = 0; i < count; ++i) {
-            int index = world().random().range(0, range);
-            while (drawn[static_cast<size_t>(index)]) index = world().random().range(0, range);
-            drawn[static_cast<size_t>(index)] = true;
+        for (const int index : drawDistinct(world().random(), count, range))
             if (Object* cube = (*members)[static_cast<size_t>(index)].get()) makeBlue(*cube);
-        }
     }
     for (size_t g = 0; g < all.size(); ++g) {
         std::vector<Handle<Object>>* members = groupObjects(g);
@@ -210,19 +195,19 @@ void CubeLevelManager::Update() {
     const float dt = world().deltaTime();
     const int L = levels();
 
-    crystalTimer -= dt;
-    if (crystalTimer <= 0.0f) {
+    const GemCountdown countdown = countDownGem(crystalTimer, dt);
+    crystalTimer = countdown.left;
+    if (countdown.ranOut) {
         const int gems = prefs.getInt(keys::Gems);
-        if (gems <= kGemCap) prefs.setInt(keys::Gems, gems + 1);
-        crystalTimer = kGemPeriod;
+        if (earnsGem(gems)) prefs.setInt(keys::Gems, gems + 1);
     }
 
     if (isGemShown) {
         gemTimer -= dt;
         if (gemTimer <= 0.0f) playState(gemMessage, states::IncorrectSwipeAnimRev);
     }
-    if (prefs.getInt(keys::GemUsed) < 1 && prefs.getInt(keys::Moves) >= 2 * recordOf(L).Record &&
-        L <= settings_.gemHintMaxLevel && !isGemShown) {
+    if (!isGemShown && showsGemHint(prefs.getInt(keys::GemUsed), prefs.getInt(keys::Moves),
+                                    recordOf(L).Record, L, settings_.gemHintMaxLevel)) {
         setShown(gemMessage, true);
         isGemShown = true;
     }
@@ -254,13 +239,12 @@ void CubeLevelManager::runClock() {
         return;
     const int L = levels();
     gameTimer += world().deltaTime();
-    const int s = static_cast<int>(gameTimer);
-    setText(secLabel, twoDigits(s) + "s");
-    prefs.setInt(keys::Time, s);
+    const BlitzClock clock = blitzClock(gameTimer, recordOrBuiltIn(prefs, PuzzleMode::Blitz, L), currentTime);
+    setText(secLabel, clockText(clock.seconds));
+    prefs.setInt(keys::Time, clock.seconds);
 
-    const int R = recordOrBuiltIn(prefs, PuzzleMode::Blitz, L);
     Animator* warning = TimeObj ? TimeObj->getComponent<Animator>() : nullptr;
-    if (gameTimer >= static_cast<float>(R) - kWarningLead && s < R) {
+    if (clock.warning) {
         if (warning) warning->setEnabled(true);
         if (Text* label = secLabel.get()) label->color = Vec4(1.0f, 0.0f, 0.0f, label->color.a);
     } else {
@@ -271,7 +255,7 @@ void CubeLevelManager::runClock() {
         }
     }
 
-    if (gameTimer >= currentTime && !isGameOver) {
+    if (clock.timedOut) {
         gameTimer = 0.0f;
         if (secLabel) secLabel->setEnabled(true);
         if (prefs.getInt(keys::IsSound) <= 0)
@@ -294,22 +278,18 @@ bool CubeLevelManager::inputGateClosed() const {
 // ---- gems and popups ----
 
 Routine CubeLevelManager::CreateGem() {
-    co_await wait(world().random().range(5.0f, 20.0f));
-    const int tiles = std::min(settings_.gemTileCount, static_cast<int>(TopObj.size()));
-    const int goal = CubeSizeTable::row(settings_.row).value_or(CubeSizeRow{}).goalTile();
+    co_await wait(drawGemDelay(world().random()));
+    GemPlacement placement;
+    const size_t tiles =
+        static_cast<size_t>(std::clamp(settings_.gemTileCount, 0, static_cast<int>(TopObj.size())));
+    for (size_t a = 0; a < tiles; ++a) placement.hasTile.push_back(static_cast<bool>(TopObj[a]));
+    if (settings_.gemAvoidsGoal)
+        placement.goalTile = CubeSizeTable::row(settings_.row).value_or(CubeSizeRow{}).goalTile();
+    placement.characterTile = world().prefs().getInt(keys::CurrentIndex);
     // Every tile could be ruled out on a scene with too few tiles: then there is no place for a gem.
-    int candidates = 0;
-    const int here = world().prefs().getInt(keys::CurrentIndex);
-    for (int a = 0; a < tiles; ++a)
-        if (!(settings_.gemAvoidsGoal && a + 1 == goal) && a + 1 != here && TopObj[static_cast<size_t>(a)])
-            ++candidates;
-    if (candidates == 0) co_return;
-    int a = 0;
-    do {
-        a = world().random().range(0, tiles);
-    } while ((settings_.gemAvoidsGoal && a + 1 == goal) || a + 1 == here || !TopObj[static_cast<size_t>(a)]);
-    if (world().findWithTag(tags::Gem) || !Gem) co_return;
-    world().instantiate(Gem, TopObj[static_cast<size_t>(a)]->transform().position() + kGemLift,
+    const std::optional<int> a = drawGemTile(placement, world().random());
+    if (!a || world().findWithTag(tags::Gem) || !Gem) co_return;
+    world().instantiate(Gem, TopObj[static_cast<size_t>(*a)]->transform().position() + kGemLift,
                         identityQuat());
 }
 
@@ -439,8 +419,7 @@ void CubeLevelManager::Updatescore() {
         world().log().print(std::string(settings_.timeoutLog) + std::to_string(L));
     const int time = prefs.getInt(keys::Time);
     setText(YourRecord, std::to_string(time) + std::string(settings_.yourRecordUnit));
-    const int R = recordOrBuiltIn(prefs, PuzzleMode::Blitz, L);
-    setText(WorldRecord, std::to_string(std::min(time, R)) + "s");
+    setText(WorldRecord, secondsText(std::min(time, recordOrBuiltIn(prefs, PuzzleMode::Blitz, L))));
 }
 
 void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {

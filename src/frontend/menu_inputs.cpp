@@ -9,10 +9,11 @@
 #include "core/handle_actions.h"
 #include "core/world.h"
 #include "frontend/menu_states.h"
+#include "frontend/rating_prompt.h"
 #include "game/family_key.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
-#include "game/puzzle_mode.h"
+#include "game/mode_keys.h"
 #include "game/scene_names.h"
 
 namespace mv {
@@ -20,11 +21,34 @@ namespace {
 
 constexpr float kDialogFade = 1.0f;  // every in-level dialog fades out for this long before it hides
 constexpr float kStartAnimation = 2.75f;
-constexpr float kTimeAttackDelay = 0.4f;
-constexpr int kFirstRatingAfter = 5;  // starts counted before the first prompt
-constexpr int kNextRatingAfter = 10;  // starts counted between prompts
 constexpr int kHotseatLevel = 11;
 constexpr std::string_view kStoreLink = "market://details?id=";
+
+// How a mode dialog's OK leads into its mode.
+struct ModeSwitch {
+    float delay = kDialogFade;
+    bool clicksAlways = false;  // the click plays whatever the sound switch says
+    // Its dialog stopped gameplay: with no level to load, the OK gives the level back.
+    bool freesLevelWhenNowhere = false;
+};
+
+ModeSwitch modeSwitch(PuzzleMode mode) {
+    if (mode == PuzzleMode::Blitz) return {0.4f, true, true};
+    return {};
+}
+
+template <class T>
+T byMode(PuzzleMode mode, T genius, T chromatic, T blitz) {
+    switch (mode) {
+        case PuzzleMode::Blitz:
+            return blitz;
+        case PuzzleMode::Chromatic:
+            return chromatic;
+        case PuzzleMode::Genius:
+            break;
+    }
+    return genius;
+}
 
 void setSourceEnabled(const Handle<AudioSource>& source, bool on) {
     if (source) source->setEnabled(on);
@@ -46,7 +70,7 @@ void MenuInputs::OnEnable() {
 
     if (prefs.getInt(keys::isHotseat) <= 0) {
         const PuzzleMode mode = puzzleMode(prefs);
-        const int sprite = mode == PuzzleMode::Blitz ? 1 : mode == PuzzleMode::Chromatic ? 2 : 0;
+        const int sprite = byMode(mode, 0, 2, 1);
         if (ColorPalette) ColorPalette->interactable = mode != PuzzleMode::Chromatic;
         if (sprite < static_cast<int>(LevImg.size())) {
             const TextureSource& art = LevImg[static_cast<size_t>(sprite)];
@@ -54,16 +78,13 @@ void MenuInputs::OnEnable() {
             for (const Handle<Image>& image : BgObj)
                 if (image) image->sprite = art;
         }
-        PaletteMessage = mode == PuzzleMode::Blitz       ? TimePaletteMessage
-                         : mode == PuzzleMode::Chromatic ? ColorPaletteMessage
-                                                         : SinglePaletteMessage;
+        PaletteMessage = byMode(mode, SinglePaletteMessage, ColorPaletteMessage, TimePaletteMessage);
         const bool muted = prefs.getInt(keys::IsSound) > 0;
         setSourceEnabled(arc, !muted);
         setSourceEnabled(arc2, !muted);
-        const Handle<Object>& icon = mode == PuzzleMode::Blitz       ? (muted ? TimeSoundOff : TimeSoundOn)
-                                     : mode == PuzzleMode::Chromatic ? (muted ? ColorSoundOff : ColorSoundOn)
-                                                                     : (muted ? SoundOff : SoundOn);
-        setShown(icon, true);
+        setShown(muted ? byMode(mode, SoundOff, ColorSoundOff, TimeSoundOff)
+                       : byMode(mode, SoundOn, ColorSoundOn, TimeSoundOn),
+                 true);
     }
 
     if (levelNum) levelNum->text = std::to_string(prefs.getInt(keys::Levels));
@@ -72,8 +93,7 @@ void MenuInputs::OnEnable() {
 
 void MenuInputs::Update() {
     if (world().device().isAndroid() && world().input().backPressed() && HomeMessage) {
-        ++homeShows_;
-        setShown(HomeMessage, true);
+        showDialog(home_);
         playState(HomeMessage, clips::kFadeIn);
     }
 }
@@ -81,31 +101,35 @@ void MenuInputs::Update() {
 // ---- level start and the rating prompt ----
 
 Routine MenuInputs::LevelStarted() {
+    return playLevelStart(true);
+}
+
+// After the rating prompt's answer.
+Routine MenuInputs::LevelEnabled() {
+    return playLevelStart(false);
+}
+
+Routine MenuInputs::playLevelStart(bool mayAskForRating) {
     co_await wait(0.0f);
-    PreferenceStore& prefs = world().prefs();
-    const int firstRating = prefs.getInt(keys::isFirstRating);
-    if (prefs.getInt(keys::isRated) <= 0) {
-        const int played = prefs.getInt(keys::PlayedCount) + 1;
-        prefs.setInt(keys::PlayedCount, played);
-        if (played > (firstRating <= 0 ? kFirstRatingAfter : kNextRatingAfter)) {
-            prefs.setInt(keys::PlayedCount, 0);
-            prefs.setInt(keys::isFirstRating, 1);
-            setShown(rateMenu, true);
-            // The level waits here until the prompt is answered.
-            islevelUIOpen = true;
-            co_return;
-        }
-    }
+    // The level waits for the prompt's answer.
+    if (mayAskForRating && askForRating()) co_return;
     enableAnimator(LevelsStart);
     co_await wait(kStartAnimation);
     endStartSequence();
 }
 
-Routine MenuInputs::LevelEnabled() {
-    co_await wait(0.0f);
-    enableAnimator(LevelsStart);
-    co_await wait(kStartAnimation);
-    endStartSequence();
+bool MenuInputs::askForRating() {
+    PreferenceStore& prefs = world().prefs();
+    if (prefs.getInt(keys::isRated) > 0) return false;
+    const RatingCount count =
+        countLevelStart(prefs.getInt(keys::PlayedCount), prefs.getInt(keys::isFirstRating));
+    prefs.setInt(keys::PlayedCount, count.playedCount);
+    if (!count.prompts) return false;
+    prefs.setInt(keys::PlayedCount, 0);
+    prefs.setInt(keys::isFirstRating, 1);
+    setShown(rateMenu, true);
+    islevelUIOpen = true;
+    return true;
 }
 
 void MenuInputs::endStartSequence() {
@@ -161,25 +185,32 @@ void MenuInputs::paletteMessageStep() {
 }
 
 Object* MenuInputs::modePanel() const {
-    switch (puzzleMode(world().prefs())) {
-        case PuzzleMode::Blitz:
-            return SubMenuPanalTime.get();
-        case PuzzleMode::Chromatic:
-            return SubMenuPanalColor.get();
-        case PuzzleMode::Genius:
-            break;
-    }
-    return SubMenuPanal.get();
+    return byMode(puzzleMode(world().prefs()), SubMenuPanal, SubMenuPanalColor, SubMenuPanalTime).get();
 }
 
-void MenuInputs::loadLevelOfMode(int level) {
+bool MenuInputs::loadLevelOfMode(int level) {
     // Out of range nothing loads and "Levels" keeps naming the level that is on screen.
     const std::optional<SceneLoad> load = LevelSceneMap.enter(level);
-    if (!load) return;
+    if (!load) return false;
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::Levels, level);
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
     world().loadScene(load->scene);
+    return true;
+}
+
+void MenuInputs::showDialog(FadingDialog& fading) {
+    ++fading.shows;
+    setShown(this->*fading.dialog, true);
+}
+
+Routine MenuInputs::hideAfterFade(const FadingDialog& fading, AfterFade after) {
+    const int shows = fading.shows;
+    co_await wait(kDialogFade);
+    if (after == AfterFade::reloadLevel) world().reloadScene();
+    if (shows != fading.shows) co_return;
+    if (after == AfterFade::freeLevel) islevelUIOpen = false;
+    setShown(this->*fading.dialog, false);
 }
 
 // ---- menu panels ----
@@ -307,8 +338,7 @@ void MenuInputs::CubeResetClick() {
 
 void MenuInputs::CubeResetMessage(const std::string& myanim) {
     click();
-    ++confirmShows_;
-    setShown(CubeconfirmMessage, true);
+    showDialog(confirm_);
     playState(CubeconfirmMessage, myanim);
     islevelUIOpen = true;
     paletteClose();
@@ -323,10 +353,7 @@ void MenuInputs::MessageOK() {
 }
 
 Routine MenuInputs::CubeReset() {
-    const int shows = confirmShows_;
-    co_await wait(kDialogFade);
-    world().reloadScene();
-    if (shows == confirmShows_) setShown(CubeconfirmMessage, false);
+    return hideAfterFade(confirm_, AfterFade::reloadLevel);
 }
 
 void MenuInputs::MessageCancle() {
@@ -336,13 +363,9 @@ void MenuInputs::MessageCancle() {
     startRoutine(MessageDisappear());
 }
 
+// Reopened meanwhile, the new dialog keeps its flag and stays up.
 Routine MenuInputs::MessageDisappear() {
-    const int shows = confirmShows_;
-    co_await wait(kDialogFade);
-    // Reopened meanwhile: the new dialog keeps its flag and stays up.
-    if (shows != confirmShows_) co_return;
-    islevelUIOpen = false;
-    setShown(CubeconfirmMessage, false);
+    return hideAfterFade(confirm_, AfterFade::freeLevel);
 }
 
 void MenuInputs::HomeClick(const std::string& myanim) {
@@ -354,8 +377,7 @@ void MenuInputs::HomeClick(const std::string& myanim) {
         setShown(PaletteMessage, false);
     }
     isMenuOpen = true;
-    ++homeShows_;
-    setShown(HomeMessage, true);
+    showDialog(home_);
     playState(HomeMessage, myanim);
     paletteClose();
 }
@@ -375,9 +397,7 @@ void MenuInputs::HomeMessageOK() {
 }
 
 Routine MenuInputs::HomeMessageDisappear() {
-    const int shows = homeShows_;
-    co_await wait(kDialogFade);
-    if (shows == homeShows_) setShown(HomeMessage, false);
+    return hideAfterFade(home_);
 }
 
 Routine MenuInputs::BackMenu() {
@@ -396,8 +416,7 @@ void MenuInputs::OnLevelSelectionClick() {
     click();
     islevelUIOpen = true;
     isMenuOpen = true;
-    ++levelSelectShows_;
-    setShown(LevelSelect, true);
+    showDialog(levelSelect_);
     paletteClose();
     homeFade();
 }
@@ -411,23 +430,16 @@ void MenuInputs::OnLevelBackClick() {
 }
 
 Routine MenuInputs::DisableLevelSelect() {
-    const int shows = levelSelectShows_;
-    co_await wait(kDialogFade);
-    if (shows == levelSelectShows_) setShown(LevelSelect, false);
+    return hideAfterFade(levelSelect_);
 }
 
 void MenuInputs::OnLevelClick(int index) {
     click();
     PreferenceStore& prefs = world().prefs();
-    const PuzzleMode mode = puzzleMode(prefs);
-    const KeyFamily unlocked = mode == PuzzleMode::Blitz       ? families::TimeUnlockedLevel
-                               : mode == PuzzleMode::Chromatic ? families::ColorUnlockedLevel
-                                                               : families::UnlockedLevel;
-    const int flag = prefs.getInt(familyKey(unlocked, index));
+    const int flag = prefs.getInt(familyKey(modeKeys(puzzleMode(prefs)).unlockedLevel, index));
     prefs.setInt(keys::videoUnlock, index);
     if (flag <= 0) {
-        ++unlockShows_;
-        setShown(UnlockMessage, true);
+        showDialog(unlock_);
         return;
     }
     loadLevelOfMode(index);
@@ -450,6 +462,19 @@ void MenuInputs::OnAutoLevelClick(int index) {
 
 // ---- mode-switch dialogs ----
 
+// The scene shows the dialogs; their handlers keep the flags.
+void MenuInputs::openModeDialog() {
+    click();
+    paletteClose();
+    isMenuOpen = true;
+    homeFade();
+}
+
+void MenuInputs::closeModeDialog() {
+    click();
+    isMenuOpen = false;
+}
+
 void MenuInputs::TimeAttackMessage(const std::string&) {
     click();
     islevelUIOpen = true;
@@ -460,8 +485,7 @@ void MenuInputs::TimeAttackMessage(const std::string&) {
 }
 
 void MenuInputs::TimeMessageOK() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
     // The dialog keeps gameplay stopped, so its OK must lead somewhere: into Blitz, as the other OKs do.
     startRoutine(TimeAttackLoad());
 }
@@ -473,56 +497,41 @@ void MenuInputs::TimeMessageCancle() {
 }
 
 void MenuInputs::SinglePlayerMessage(const std::string&) {
-    click();
-    paletteClose();
-    isMenuOpen = true;
-    homeFade();
+    openModeDialog();
 }
 
 void MenuInputs::SingleMessageOk() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
     startRoutine(SingleLevelLoad());
 }
 
 void MenuInputs::SingleMessageCancle() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
 }
 
 void MenuInputs::ColorModeMessage(const std::string&) {
-    click();
-    paletteClose();
-    isMenuOpen = true;
-    homeFade();
+    openModeDialog();
 }
 
 void MenuInputs::ColorMessageOk() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
     startRoutine(ColorLevelLoad());
 }
 
 void MenuInputs::ColorMessageCancle() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
 }
 
 void MenuInputs::LocalMultiPlayerMessage(const std::string&) {
-    click();
-    paletteClose();
-    isMenuOpen = true;
-    homeFade();
+    openModeDialog();
 }
 
 void MenuInputs::LocalMultiPlayerMessageOK() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
 }
 
 void MenuInputs::LocalMultiPlayerMessageCancle() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
 }
 
 void MenuInputs::OnlineMultiPlayerMessage(const std::string&) {
@@ -532,13 +541,11 @@ void MenuInputs::OnlineMultiPlayerMessage(const std::string&) {
 }
 
 void MenuInputs::onlineMultiMessageOk() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
 }
 
 void MenuInputs::OnlineMultiMessageCancle() {
-    click();
-    isMenuOpen = false;
+    closeModeDialog();
 }
 
 void MenuInputs::LeaderBoarderMessage(const std::string&) {
@@ -560,8 +567,7 @@ void MenuInputs::AchievementMessage(const std::string&) {
 void MenuInputs::CreditMessage(const std::string& myanim) {
     click();
     paletteClose();
-    ++creditsShows_;
-    setShown(CreditsMessage, true);
+    showDialog(credits_);
     playState(firstChild(CreditsMessage), myanim);
     homeFade();
 }
@@ -573,40 +579,32 @@ void MenuInputs::CreditMessageOk() {
 }
 
 Routine MenuInputs::DisappearCreditsMessage() {
-    const int shows = creditsShows_;
-    co_await wait(kDialogFade);
-    if (shows == creditsShows_) setShown(CreditsMessage, false);
+    return hideAfterFade(credits_);
 }
 
 Routine MenuInputs::SingleLevelLoad() {
-    co_await wait(kDialogFade);
-    PreferenceStore& prefs = world().prefs();
-    prefs.setInt(keys::isHotseat, 0);
-    setPuzzleMode(prefs, PuzzleMode::Genius);
-    loadLevelOfMode(prefs.getInt(keys::UnlockedLevel));
+    return switchModeAndLoad(PuzzleMode::Genius);
 }
 
 Routine MenuInputs::ColorLevelLoad() {
-    co_await wait(kDialogFade);
-    PreferenceStore& prefs = world().prefs();
-    prefs.setInt(keys::isHotseat, 0);
-    setPuzzleMode(prefs, PuzzleMode::Chromatic);
-    loadLevelOfMode(prefs.getInt(keys::ColorUnlockedLevel));
+    return switchModeAndLoad(PuzzleMode::Chromatic);
 }
 
 Routine MenuInputs::TimeAttackLoad() {
-    co_await wait(kTimeAttackDelay);
-    if (arc) arc->playOneShot(buttonClick);
+    return switchModeAndLoad(PuzzleMode::Blitz);
+}
+
+// Plays the level after the mode's last win.
+Routine MenuInputs::switchModeAndLoad(PuzzleMode mode) {
+    const ModeSwitch how = modeSwitch(mode);
+    co_await wait(how.delay);
+    if (how.clicksAlways && arc) arc->playOneShot(buttonClick);
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::isHotseat, 0);
-    setPuzzleMode(prefs, PuzzleMode::Blitz);
-    const int level = prefs.getInt(keys::TimeUnlockedLevel);
-    if (LevelSceneMap.enter(level)) {
-        loadLevelOfMode(level);
-    } else {
-        // Nowhere to go: give the level back to the player instead of leaving it stopped.
+    setPuzzleMode(prefs, mode);
+    // Nowhere to go: give the level back to the player instead of leaving it stopped.
+    if (!loadLevelOfMode(prefs.getInt(modeKeys(mode).unlocked)) && how.freesLevelWhenNowhere)
         islevelUIOpen = false;
-    }
 }
 
 Routine MenuInputs::LocalMultiPlayerLoad() {
@@ -642,8 +640,7 @@ void MenuInputs::OnSoundClick() {
 // ---- skip and unlock dialogs ----
 
 void MenuInputs::SkipMessage() {
-    ++skipShows_;
-    setShown(SkipLevelMessage, true);
+    showDialog(skip_);
 }
 
 void MenuInputs::OnSkipYes() {
@@ -662,9 +659,7 @@ void MenuInputs::OnSkipNo() {
 }
 
 Routine MenuInputs::DisappearSkipMessage() {
-    const int shows = skipShows_;
-    co_await wait(kDialogFade);
-    if (shows == skipShows_) setShown(SkipLevelMessage, false);
+    return hideAfterFade(skip_);
 }
 
 void MenuInputs::OnUnlockYes() {
@@ -681,9 +676,7 @@ void MenuInputs::OnUnlockNo() {
 }
 
 Routine MenuInputs::DisappearUnlockMessage() {
-    const int shows = unlockShows_;
-    co_await wait(kDialogFade);
-    if (shows == unlockShows_) setShown(UnlockMessage, false);
+    return hideAfterFade(unlock_);
 }
 
 }  // namespace mv

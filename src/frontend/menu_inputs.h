@@ -17,6 +17,7 @@
 #include "core/object.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
+#include "game/puzzle_mode.h"
 
 namespace mv {
 
@@ -146,6 +147,19 @@ public:
     Routine LeaderboardMessageDisappear();
 
 private:
+    // A dialog that fades out before it hides. A hide that finds the dialog shown again since its close
+    // leaves it up, so an open flag never stands over an empty screen.
+    struct FadingDialog {
+        Handle<Object> MenuInputs::*dialog;  // the field that holds it
+        int shows = 0;
+    };
+    // What the end of a dialog's fade does besides the hide.
+    enum class AfterFade {
+        hide,
+        freeLevel,    // with the hide, gameplay input returns
+        reloadLevel,  // the level reloads, whether or not the dialog was shown again
+    };
+
     Routine LevelStarted();
     Routine LevelEnabled();
     Routine SubMenuClose();
@@ -162,26 +176,31 @@ private:
     Routine DisappearSkipMessage();
     Routine DisappearUnlockMessage();
 
+    Routine playLevelStart(bool mayAskForRating);
+    bool askForRating();
+    void showDialog(FadingDialog& fading);
+    Routine hideAfterFade(const FadingDialog& fading, AfterFade after = AfterFade::hide);
+    Routine switchModeAndLoad(PuzzleMode mode);
+    void openModeDialog();
+    void closeModeDialog();
     void click();
     void paletteClose();
     void homeFade();
     void endStartSequence();
     void paletteMessageStep();
     Object* modePanel() const;
-    void loadLevelOfMode(int level);
+    bool loadLevelOfMode(int level);
 
     int Inputcount1 = 0;
     int Inputcount2 = 0;
 
-    // Shows of each dialog with a delayed hide: a hide that finds the dialog shown again since it was
-    // asked for leaves it up, so an open flag never stands over an empty screen.
-    int homeShows_ = 0;
-    int confirmShows_ = 0;
-    int levelSelectShows_ = 0;
-    int creditsShows_ = 0;
-    int skipShows_ = 0;
-    int unlockShows_ = 0;
-    int handLToggles_ = 0;  // opens and closes of the home-and-level panel
+    FadingDialog home_{&MenuInputs::HomeMessage};
+    FadingDialog confirm_{&MenuInputs::CubeconfirmMessage};
+    FadingDialog levelSelect_{&MenuInputs::LevelSelect};
+    FadingDialog credits_{&MenuInputs::CreditsMessage};
+    FadingDialog skip_{&MenuInputs::SkipLevelMessage};
+    FadingDialog unlock_{&MenuInputs::UnlockMessage};
+    int handLToggles_ = 0;  // opens and closes of the home-and-level panel: a late show finds it closed
 };
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -249,18 +250,30 @@ TEST_F(MenuDialogs, ReopeningWithinTheFadeKeepsTheDialog) {
     }
 }
 
-TEST_F(MenuDialogs, ALockedLevelsNoticeReopenedWithinItsFadeStays) {
-    MenuInputs& mi = enterAndStart();
-    mi.OnLevelClick(5);
-    ASSERT_TRUE(shown("UnlockMessage"));
-    press("OnUnlockNo");
-    seconds(0.5f);
-    mi.OnLevelClick(5);
-    seconds(1.0f);
-    EXPECT_TRUE(shown("UnlockMessage"));
-    press("OnUnlockNo");
-    seconds(1.1f);
-    EXPECT_FALSE(shown("UnlockMessage"));
+TEST_F(MenuDialogs, NoticesReopenedWithinTheirFadeStay) {
+    struct Case {
+        const char* dialog;
+        std::function<void(MenuInputs&)> open;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"UnlockMessage", [](MenuInputs& mi) { mi.OnLevelClick(5); }, "OnUnlockNo"},  // a locked level
+        {"SkipLevelMessage", [](MenuInputs& mi) { mi.SkipMessage(); }, "OnSkipNo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        MenuInputs& mi = enterAndStart();
+        c.open(mi);
+        ASSERT_TRUE(shown(c.dialog));
+        press(c.close);
+        seconds(0.5f);
+        c.open(mi);
+        seconds(1.0f);
+        EXPECT_TRUE(shown(c.dialog));
+        press(c.close);
+        seconds(1.1f);
+        EXPECT_FALSE(shown(c.dialog));
+    }
 }
 
 TEST_F(MenuDialogs, SubmenuOpensOnTheFirstPressAndClosesASecondLater) {
@@ -487,6 +500,15 @@ TEST_F(LevelLoaders, ModeDialogsSwitchTheModeAndLoadItsNextLevel) {
          0,
          0,
          {}},
+        {"blitz past the end",
+         "TimeAttackMessage",
+         "TimeMessageOK",
+         keys::TimeUnlockedLevel,
+         35,
+         0.4f,
+         0,
+         1,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,10 +530,42 @@ TEST_F(LevelLoaders, ModeDialogsSwitchTheModeAndLoadItsNextLevel) {
         if (c.scene.empty()) {
             EXPECT_EQ(world->sceneName(), scenes::Level1);
             EXPECT_EQ(key(keys::Levels), 2);
+            EXPECT_FALSE(mi.islevelUIOpen) << "with nowhere to go the level is played on";
         } else {
             EXPECT_EQ(world->sceneName(), c.scene);
             EXPECT_EQ(key(keys::Levels), c.unlocked);
         }
+    }
+}
+
+TEST_F(LevelLoaders, OnlyTheBlitzLoadClicksWhateverTheSoundSwitchSays) {
+    struct Case {
+        const char* open;
+        const char* ok;
+        float delay;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"TimeAttackMessage", "TimeMessageOK", 0.4f, 1},
+        {"SinglePlayerMessage", "SingleMessageOk", 1.0f, 0},
+        {"ColorModeMessage", "ColorMessageOk", 1.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        set(keys::IsSound, 0);
+        set(keys::UnlockedLevel, 3);
+        set(keys::ColorUnlockedLevel, 3);
+        set(keys::TimeUnlockedLevel, 3);
+        enterAndStart();
+        press("SubMenuOpenNClose");
+        set(keys::IsSound, 1);  // switched off after the HUD's sources were enabled
+        const int before = clicks();
+        press(c.open);
+        press(c.ok);
+        seconds(c.delay - 0.1f);
+        EXPECT_EQ(clicks(), before);
+        seconds(0.2f);
+        EXPECT_EQ(clicks(), before + c.clicks);
     }
 }
 
