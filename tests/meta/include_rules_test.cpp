@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,8 +30,9 @@ TEST(IncludeRules, TheSourceTreeKeepsThem) {
 class IncludeRulesFixture : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("morravel_include_rules_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // Runs of the suite may overlap (parallel ctest, several checkouts): each takes a folder of its own.
+        root_ = fs::temp_directory_path() / ("morravel_include_rules_" + std::to_string(::getpid()) + "_" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const char* folder : {"core", "game", "board", "platform", "scenes", "app"})
             fs::create_directories(root_ / folder);
