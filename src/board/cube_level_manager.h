@@ -53,7 +53,7 @@ public:
     Handle<Object>& IncorrectSwipe = swipe.IncorrectSwipe;
     bool& canMove = swipe.canMove;  // set for the board's lock seconds after an accepted turn
 
-    // Swipe scene data that a second board would share.
+    // What every board's swipes share; the label and the audio source serve the rest of the level too.
     std::string LevelData;      // the text of the scene's level layout file
     Handle<Object> smallSwipe;  // a swipe hint the decoder only hides
     Handle<Text> MovesTxt;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "board/swipe_plane_map.h"
-#include "core/camera.h"
 #include "core/handle.h"
-#include "core/object.h"
 #include "game/keys.h"
 
 namespace mv {
+
+class Camera;
+class Object;
 
 struct SwipeBoard {
     // Scene data.

@@ -38,13 +38,13 @@ int renumbered(int n, int p) {
 
 }  // namespace
 
-std::string_view faceTag(Face face, const FaceTags& tags) {
-    return tags[static_cast<size_t>(face)];
+std::string_view faceTag(Face face, const FaceTags& faceTags) {
+    return faceTags[static_cast<size_t>(face)];
 }
 
-std::optional<Face> faceOfTag(std::string_view tag, const FaceTags& tags) {
+std::optional<Face> faceOfTag(std::string_view tag, const FaceTags& faceTags) {
     for (Face face : kFaces)
-        if (faceTag(face, tags) == tag) return face;
+        if (faceTag(face, faceTags) == tag) return face;
     return std::nullopt;
 }
 

@@ -22,8 +22,8 @@ inline constexpr FaceTags kFaceTags = {tags::Top,    tags::Left, tags::Right,
 inline constexpr FaceTags kSecondBoardFaceTags = {tags::Top2,    tags::Left2, tags::Right2,
                                                   tags::Bottom2, tags::Back2, tags::Front2};
 
-std::string_view faceTag(Face face, const FaceTags& tags = kFaceTags);
-std::optional<Face> faceOfTag(std::string_view tag, const FaceTags& tags = kFaceTags);
+std::string_view faceTag(Face face, const FaceTags& faceTags = kFaceTags);
+std::optional<Face> faceOfTag(std::string_view tag, const FaceTags& faceTags = kFaceTags);
 
 struct PlaneTurn {
     int plane = 0;  // index into `TouchPlane`
