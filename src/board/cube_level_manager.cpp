@@ -300,7 +300,7 @@ void CubeLevelManager::OnYesClick() {
     Object* tile = Obstacle.get();
     if (!tile) return;
     ++popupAnswers_;
-    isTop = false;
+    swipe.isTop = false;
     world().setTimeScale(1.0f);
     prefs.setInt(keys::GemUsed, 1);
     const int gems = prefs.getInt(keys::Gems);
@@ -321,7 +321,7 @@ void CubeLevelManager::OnYesClick() {
 void CubeLevelManager::OnNoClick() {
     click();
     ++popupAnswers_;
-    isTop = false;
+    swipe.isTop = false;
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     world().setTimeScale(1.0f);
     playState(ObsPopup, clips::kFadeOut);
@@ -331,7 +331,7 @@ void CubeLevelManager::OnNoClick() {
 void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
     click();
     setAlpha(YesBtn, 1.0f);
-    isTop = false;
+    swipe.isTop = false;
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     world().setTimeScale(1.0f);
     startRoutine(DisableCryPopUp(YesBtn));

@@ -1,7 +1,7 @@
 // The one design behind every single-player cube level manager: it sets up the board and its blue cubes,
-// fades the character in, runs the gem timer and the Blitz clock, gates the swipe decoder, answers the
-// tile-conversion popups and drives the level's panels and navigation buttons. The scenes differ only by
-// their `CubeSceneSettings` and a few hooks.
+// fades the character in, runs the gem timer and the Blitz clock, gates the swipe decoder of its board,
+// answers the tile-conversion popups and drives the level's panels and navigation buttons. The scenes
+// differ only by their `CubeSceneSettings` and a few hooks.
 #pragma once
 
 #include <memory>
@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "board/swipe_board.h"
 #include "board/swipe_decoder.h"
 #include "core/audio_clip.h"
+#include "core/component.h"
 #include "core/handle.h"
 #include "core/material.h"
 #include "core/math.h"
@@ -42,8 +44,23 @@ struct CubeSceneSettings {
     std::string_view yourRecordUnit = "s";   // after the run's time on the game-over panel
 };
 
-class CubeLevelManager : public SwipeDecoder {
+class CubeLevelManager : public Behaviour {
 public:
+    // The board's swipe decoding: its planes, refusal notice, camera, finger, lock and press state.
+    SwipeBoard swipe;
+    // The board's scene data and turn lock under the names the scenes and the character know.
+    std::vector<Handle<Object>>& TouchPlane = swipe.TouchPlane;
+    Handle<Object>& IncorrectSwipe = swipe.IncorrectSwipe;
+    bool& canMove = swipe.canMove;  // set for the board's lock seconds after an accepted turn
+
+    // What every board's swipes share; the label and the audio source serve the rest of the level too.
+    std::string LevelData;      // the text of the scene's level layout file
+    Handle<Object> smallSwipe;  // a swipe hint the decoder only hides
+    Handle<Text> MovesTxt;
+    Handle<AudioSource> arc;
+    AudioClip swipeSound;
+    AudioClip Beep;
+
     // Scene references.
     Handle<AutoPlayerMovement> pm;  // the character, held switched off until the fade-in ends
     Handle<MenuInputs> mi;
@@ -88,6 +105,18 @@ public:
     void Start() override;
     void Update() override;
 
+    // Face checks: the start and end tile of a drag on one face of the board.
+    void checkTouch(int ind1, int ind2);
+    void checkLeftTouch(int ind1, int ind2);
+    void checkRightTouch(int ind1, int ind2);
+    void checkBottomTouch(int ind1, int ind2);
+    void checkBackTouch(int ind1, int ind2);
+    void checkFrontTouch(int ind1, int ind2);
+    // Accepts or refuses a turn of plane `value` (an index of `TouchPlane`) in direction `flag`.
+    void EnablePlane(int value, bool flag);
+    // The locked planes of the character's tile from the layout; false when that tile has none.
+    bool GetLevel();
+
     // The tile-conversion and no-gem popups.
     void OnYesClick();
     void OnNoClick();
@@ -130,6 +159,10 @@ public:
 protected:
     explicit CubeLevelManager(CubeSceneSettings settings) : settings_(settings) {}
 
+    bool AssignPositions(const ParsedLayout& levels);
+    Routine InvalidSwipe();
+    Routine EnableMove();
+
     // The surface groups in `BlueCountTable` order; variants with more groups add their arrays here.
     virtual std::vector<Handle<Object>>* groupObjects(size_t group);
     // The scene's surface groups.
@@ -151,6 +184,9 @@ protected:
     void makeBlue(Object& cube);
     void leaveFor(std::string_view scene);
 
+    Handle<Object> Obstacle;  // the top tile on which the last press on a top tile began
+    bool isInvalid = false;   // a refusal feedback is running
+
     int level = 0;
     int colorCode = 0;
     bool isVisible = false;
@@ -160,6 +196,8 @@ protected:
     bool isGameOver = false;
 
 private:
+    // Press, drag and release of the board's finger in this frame.
+    void decodeSwipe();
     void enableHud();
     void writeWorldRecordText();
     void tagAndDraw();
@@ -173,6 +211,16 @@ private:
 
     CubeSceneSettings settings_;
     int popupAnswers_ = 0;
+    // Last: it refers to the fields above.
+    SwipeDecoder decoder_{{.host = *this,
+                           .LevelData = LevelData,
+                           .Obstacle = Obstacle,
+                           .isInvalid = isInvalid,
+                           .smallSwipe = smallSwipe,
+                           .MovesTxt = MovesTxt,
+                           .arc = arc,
+                           .swipeSound = swipeSound,
+                           .Beep = Beep}};
 };
 
 }  // namespace mv

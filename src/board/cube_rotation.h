@@ -2,8 +2,7 @@
 // cube; drags that start on a face tile stay swipes for the level manager.
 #pragma once
 
-#include <string_view>
-
+#include "board/orbit_view.h"
 #include "core/audio_clip.h"
 #include "core/audio_source.h"
 #include "core/component.h"
@@ -11,19 +10,16 @@
 #include "core/math.h"
 #include "core/transform.h"
 #include "frontend/menu_inputs.h"
-#include "game/tags.h"
 
 namespace mv {
 
-struct Touch;
-
-// Pitch wrapped once into a full turn each way, then clamped to the limits.
-float ClampAngle(float angle, float min, float max);
-
 class CubeRotation : public Behaviour {
 public:
-    Handle<Transform> target;  // the point the camera circles
-    bool isMoving = false;     // an orbit drag is in progress
+    // The camera's view: its target, angles, speeds, limits, finger and wall.
+    OrbitView view;
+    // The view's target and drag flag under the names the scenes know.
+    Handle<Transform>& target = view.target;
+    bool& isMoving = view.isMoving;
     Handle<MenuInputs> mi;
     Handle<AudioSource> arc;
     AudioClip buttonSound;
@@ -34,23 +30,12 @@ public:
     // Back to the view the level started with.
     void ResetCube();
 
-    float yaw() const { return x; }
-    float pitch() const { return y; }
+    float yaw() const { return view.x; }
+    float pitch() const { return view.y; }
 
 protected:
-    // The variants pick their own finger, camera and gate; the steps stay the same.
+    // A variant without the in-level menu gate overrides this; the steps stay the same.
     virtual bool gateClosed() const;
-    void dragStart(const Touch& touch);
-    void dragMove(float mouseX, float mouseY);
-    void applyView();
-
-    float distance = 10;
-    float xSpeed = 250;  // yaw degrees per axis unit, times 0.01
-    float ySpeed = 150;  // pitch degrees per axis unit, times 0.01
-    float yMinLimit = -360;
-    float yMaxLimit = 360;
-    float x = 45;
-    float y = 45;
 
 private:
     Quat orgRotation = identityQuat();

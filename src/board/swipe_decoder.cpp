@@ -1,6 +1,5 @@
 #include "board/swipe_decoder.h"
 
-#include <charconv>
 #include <string>
 #include <variant>
 
@@ -19,194 +18,170 @@
 namespace mv {
 namespace {
 
-bool firstTouchIs(const Input& input, TouchPhase phase) {
-    return input.touchCount() > 0 && input.touch(0).phase == phase;
+bool& flagOf(SwipeBoard& board, Face face) {
+    switch (face) {
+        case Face::Top:
+            return board.isTop;
+        case Face::Left:
+            return board.isLeft;
+        case Face::Right:
+            return board.isRight;
+        case Face::Bottom:
+            return board.isBottom;
+        case Face::Back:
+            return board.isBack;
+        case Face::Front:
+            return board.isFront;
+    }
+    return board.isTop;
+}
+
+std::optional<Face> pressedFace(const SwipeBoard& board) {
+    if (board.isTop) return Face::Top;
+    if (board.isLeft) return Face::Left;
+    if (board.isRight) return Face::Right;
+    if (board.isBottom) return Face::Bottom;
+    if (board.isBack) return Face::Back;
+    if (board.isFront) return Face::Front;
+    return std::nullopt;
+}
+
+void clearFaces(SwipeBoard& board) {
+    board.isTop = board.isLeft = board.isRight = board.isBottom = board.isBack = board.isFront = false;
+}
+
+void clearPress(SwipeBoard& board) {
+    board.isSwipe = false;
+    clearFaces(board);
 }
 
 }  // namespace
 
-void SwipeDecoder::decodeSwipe() {
-    const Input& input = world().input();
-    if (input.pointerDown(0)) isReady = true;
+void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
+    if (finger.arms) board.isReady = true;
 
-    if ((firstTouchIs(input, TouchPhase::Began) || input.pointerDown(0)) && isReady) {
-        playNotice(states::IncorrectSwipeAnimRev);
+    if (finger.press && board.isReady) {
+        playState(board.IncorrectSwipe, states::IncorrectSwipeAnimRev);
         hideHint();
-        if (const std::optional<RaycastHit> hit = castFromFirstTouch()) {
+        if (const std::optional<RaycastHit> hit = castFrom(board, finger.at)) {
             Object& tile = hit->object();
-            const std::optional<Face> face = faceOfTag(tile.tag());
+            const std::optional<Face> face = faceOfTag(tile.tag(), board.faceTags);
             const std::optional<int> number = tileNumber(tile.name());
             if (face && number) {
                 // One press, one face: a release lost behind a closed gate must not leave a second face set.
-                isTop = isLeft = isRight = isBottom = isBack = isFront = false;
-                flagOf(*face) = true;
-                isSwipe = true;
-                index1 = *number;
-                if (*face == Face::Top) Obstacle = tile.handle();
+                clearFaces(board);
+                flagOf(board, *face) = true;
+                board.isSwipe = true;
+                board.index1 = *number;
+                if (*face == Face::Top) shared_.Obstacle = tile.handle();
             }
         }
     }
 
-    if ((firstTouchIs(input, TouchPhase::Moved) || input.pointerHeld(0)) && isSwipe) {
-        const std::optional<Face> face = pressedFace();
-        const std::optional<RaycastHit> hit = face ? castFromFirstTouch() : std::nullopt;
-        if (hit && hit->object().tag() == faceTag(*face)) {
+    if (finger.drag && board.isSwipe) {
+        const std::optional<Face> face = pressedFace(board);
+        const std::optional<RaycastHit> hit = face ? castFrom(board, finger.at) : std::nullopt;
+        if (hit && hit->object().tag() == faceTag(*face, board.faceTags)) {
             const std::optional<int> number = tileNumber(hit->object().name());
-            if (GetLevel() && number) {
-                index2 = *number;
-                if (index2 != index1) checkFace(*face, index1, index2);
+            if (GetLevel(board) && number) {
+                board.index2 = *number;
+                if (board.index2 != board.index1) checkFace(board, *face, board.index1, board.index2);
             }
         }
     }
 
-    if (firstTouchIs(input, TouchPhase::Ended) || firstTouchIs(input, TouchPhase::Canceled) ||
-        input.pointerUp(0)) {
-        isReady = false;
-        clearPress();
+    if (finger.lift) {
+        board.isReady = false;
+        clearPress(board);
     }
 }
 
-void SwipeDecoder::checkTouch(int ind1, int ind2) {
-    checkFace(Face::Top, ind1, ind2);
-}
-void SwipeDecoder::checkLeftTouch(int ind1, int ind2) {
-    checkFace(Face::Left, ind1, ind2);
-}
-void SwipeDecoder::checkRightTouch(int ind1, int ind2) {
-    checkFace(Face::Right, ind1, ind2);
-}
-void SwipeDecoder::checkBottomTouch(int ind1, int ind2) {
-    checkFace(Face::Bottom, ind1, ind2);
-}
-void SwipeDecoder::checkBackTouch(int ind1, int ind2) {
-    checkFace(Face::Back, ind1, ind2);
-}
-void SwipeDecoder::checkFrontTouch(int ind1, int ind2) {
-    checkFace(Face::Front, ind1, ind2);
+void SwipeDecoder::checkFace(SwipeBoard& board, Face face, int a, int b) {
+    const bool colorMode = colorModeOn(shared_.host.world().prefs());
+    const SwipeOutcome outcome = SwipePlaneMap(board.cubeSize(), face, a, b, colorMode);
+    if (outcome.kind == SwipeOutcome::Kind::turn)
+        EnablePlane(board, outcome.turn.plane, outcome.turn.isReverse);
+    if (outcome.kind == SwipeOutcome::Kind::refuse) shared_.host.startRoutine(InvalidSwipe(board));
 }
 
-void SwipeDecoder::checkFace(Face face, int a, int b) {
-    const bool colorMode = colorModeOn(world().prefs());
-    const SwipeOutcome outcome = SwipePlaneMap(cubeSize(), face, a, b, colorMode);
-    if (outcome.kind == SwipeOutcome::Kind::turn) EnablePlane(outcome.turn.plane, outcome.turn.isReverse);
-    if (outcome.kind == SwipeOutcome::Kind::refuse) startRoutine(InvalidSwipe());
-}
-
-void SwipeDecoder::EnablePlane(int value, bool flag) {
+void SwipeDecoder::EnablePlane(SwipeBoard& board, int value, bool flag) {
     // A plane the scene does not have turns nothing and costs no move.
-    if (value < 0 || value >= static_cast<int>(TouchPlane.size())) return;
-    Object* plane = TouchPlane[static_cast<size_t>(value)].get();
+    if (value < 0 || value >= static_cast<int>(board.TouchPlane.size())) return;
+    Object* plane = board.TouchPlane[static_cast<size_t>(value)].get();
     if (!plane) return;
-    PreferenceStore& prefs = world().prefs();
+    PreferenceStore& prefs = shared_.host.world().prefs();
     hideHint();
     const bool colorMode = colorModeOn(prefs);
-    if (!colorMode && (value == val1 || value == val2)) {
-        startRoutine(InvalidSwipe());
+    if (planeLocked(value, board.val1, board.val2, colorMode)) {
+        shared_.host.startRoutine(InvalidSwipe(board));
         return;
     }
-    if (!colorMode) playNotice(states::IncorrectSwipeAnimRev);
+    if (!colorMode) playState(board.IncorrectSwipe, states::IncorrectSwipeAnimRev);
 
-    const int moves = prefs.getInt(keys::Moves) + 1;
-    prefs.setInt(keys::Moves, moves);
-    if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
+    const int moves = prefs.getInt(shared_.movesKey) + 1;
+    prefs.setInt(shared_.movesKey, moves);
+    setText(shared_.MovesTxt, std::to_string(moves));
 
-    isReady = false;
-    clearPress();
-    canMove = true;
-    startRoutine(EnableMove());
+    board.isReady = false;
+    clearPress(board);
+    board.canMove = true;
+    shared_.host.startRoutine(EnableMove(board));
 
     if (prefs.getInt(keys::IsSound) <= 0)
-        if (AudioSource* source = arc.get()) source->playOneShot(swipeSound);
+        if (AudioSource* source = shared_.arc.get()) source->playOneShot(shared_.swipeSound);
 
     turnPlane(*plane, flag);
 }
 
-bool SwipeDecoder::GetLevel() {
+bool SwipeDecoder::GetLevel(SwipeBoard& board) {
     if (!levels_) {
-        levels_ = LevelLayout::parse(LevelData);
+        levels_ = LevelLayout::parse(shared_.LevelData);
         if (const auto* error = std::get_if<LayoutError>(&*levels_))
-            world().log().print("level layout: " + error->message);
+            shared_.host.world().log().print("level layout: " + error->message);
     }
-    return AssignPositions(*levels_);
+    return AssignPositions(board, *levels_);
 }
 
-bool SwipeDecoder::AssignPositions(const ParsedLayout& levels) {
-    const TileLookup lookup = positions(levels, world().prefs().getInt(tileKey));
+bool SwipeDecoder::AssignPositions(SwipeBoard& board, const ParsedLayout& levels) const {
+    const TileLookup lookup = positions(levels, shared_.host.world().prefs().getInt(board.tileKey));
     const PosValues* values = std::get_if<PosValues>(&lookup);
     if (!values) return false;
-    val1 = values->val1;
-    val2 = values->val2;
-    val3 = values->val3;
-    val4 = values->val4;
+    board.val1 = values->val1;
+    board.val2 = values->val2;
+    board.val3 = values->val3;
+    board.val4 = values->val4;
     return true;
 }
 
-Routine SwipeDecoder::InvalidSwipe() {
+Routine SwipeDecoder::InvalidSwipe(SwipeBoard& board) {
     co_await next_frame();
-    if (isInvalid) co_return;
-    world().device().vibrate();
+    if (shared_.isInvalid) co_return;
+    World& world = shared_.host.world();
+    world.device().vibrate();
     hideHint();
-    if (Object* notice = IncorrectSwipe.get()) notice->setActive(true);
-    playNotice(states::IncorrectSwipeAnim);
-    if (world().prefs().getInt(keys::IsSound) <= 0)
-        if (AudioSource* source = arc.get()) source->playOneShot(Beep);
-    isInvalid = true;
+    setShown(board.IncorrectSwipe, true);
+    playState(board.IncorrectSwipe, states::IncorrectSwipeAnim);
+    if (world.prefs().getInt(keys::IsSound) <= 0)
+        if (AudioSource* source = shared_.arc.get()) source->playOneShot(shared_.Beep);
+    shared_.isInvalid = true;
     co_await wait(0.5f);
-    isInvalid = false;
+    shared_.isInvalid = false;
 }
 
-Routine SwipeDecoder::EnableMove() {
-    co_await wait(0.5f);
-    canMove = false;
+Routine SwipeDecoder::EnableMove(SwipeBoard& board) {
+    co_await wait(board.turnLockSeconds);
+    board.canMove = false;
 }
 
-bool& SwipeDecoder::flagOf(Face face) {
-    switch (face) {
-        case Face::Top:
-            return isTop;
-        case Face::Left:
-            return isLeft;
-        case Face::Right:
-            return isRight;
-        case Face::Bottom:
-            return isBottom;
-        case Face::Back:
-            return isBack;
-        case Face::Front:
-            return isFront;
-    }
-    return isTop;
-}
-
-std::optional<Face> SwipeDecoder::pressedFace() const {
-    if (isTop) return Face::Top;
-    if (isLeft) return Face::Left;
-    if (isRight) return Face::Right;
-    if (isBottom) return Face::Bottom;
-    if (isBack) return Face::Back;
-    if (isFront) return Face::Front;
-    return std::nullopt;
-}
-
-void SwipeDecoder::clearPress() {
-    isSwipe = false;
-    isTop = isLeft = isRight = isBottom = isBack = isFront = false;
-}
-
-std::optional<RaycastHit> SwipeDecoder::castFromFirstTouch() const {
-    const Camera* camera = world().mainCamera();
+std::optional<RaycastHit> SwipeDecoder::castFrom(const SwipeBoard& board, Vec2 at) const {
+    const World& world = shared_.host.world();
+    const Camera* camera = board.camera ? board.camera.get() : world.mainCamera();
     if (!camera) return std::nullopt;
-    const Input& input = world().input();
-    const Vec2 at = input.touchCount() > 0 ? input.touch(0).position : input.pointerPosition();
-    return world().physics().raycast(camera->screenPointToRay(at));
+    return world.physics().raycast(camera->screenPointToRay(at));
 }
 
-void SwipeDecoder::playNotice(std::string_view state) {
-    playState(IncorrectSwipe, state);
-}
-
-void SwipeDecoder::hideHint() {
-    setShown(smallSwipe, false);
+void SwipeDecoder::hideHint() const {
+    setShown(shared_.smallSwipe, false);
 }
 
 }  // namespace mv

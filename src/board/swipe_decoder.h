@@ -1,13 +1,15 @@
 // The swipe decoder of a cube level manager: a press on a face tile and a drag onto another tile of its line
-// turn that line's plane, or give the refusal feedback. Managers derive from it and run `decodeSwipe` each
-// frame once their input gates are open.
+// turn that line's plane, or give the refusal feedback. It works on the boards its manager owns
+// (`SwipeBoard`), one finger at a time, with what the boards share (`SwipeShared`); a manager with two
+// boards owns one decoder and two boards.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "board/finger_input.h"
+#include "board/swipe_board.h"
 #include "board/swipe_plane_map.h"
 #include "core/audio_clip.h"
 #include "core/component.h"
@@ -22,64 +24,50 @@ class AudioSource;
 class Object;
 class Text;
 
-class SwipeDecoder : public Behaviour {
+// What every board of one manager shares, as the manager's own fields: the decoder refers to them.
+struct SwipeShared {
+    Component& host;  // the manager: runs the routines, and its world gives input, physics, prefs, device
+    const std::string& LevelData;  // the text of the scene's level layout file
+    Handle<Object>& Obstacle;      // the top tile on which the last press on a top tile of any board began
+    bool& isInvalid;               // a refusal feedback is running, on whichever board
+    const Handle<Object>& smallSwipe;  // a swipe hint this only hides
+    const Handle<Text>& MovesTxt;
+    const Handle<AudioSource>& arc;
+    const AudioClip& swipeSound;
+    const AudioClip& Beep;
+    std::string_view movesKey = keys::Moves;  // the one move counter of every board
+};
+
+class SwipeDecoder {
 public:
-    std::vector<Handle<Object>> TouchPlane;  // plane p at index p, 3N of them, each with a `BoxCubeAnim`
-    std::string LevelData;                   // the text of the scene's level layout file
-    Handle<Object> IncorrectSwipe;           // the refusal notice, with an `Animator`
-    Handle<Object> smallSwipe;               // a swipe hint this only hides
-    Handle<Text> MovesTxt;
-    Handle<AudioSource> arc;
-    AudioClip swipeSound;
-    AudioClip Beep;
-    bool canMove = false;  // the turn lock: set for 0.5 s after an accepted turn
+    // The routines it starts run on `shared.host` and refer to its fields and boards: the decoder and the
+    // boards it is given must belong to that component.
+    explicit SwipeDecoder(SwipeShared shared) : shared_(shared) {}
+    SwipeDecoder(const SwipeDecoder&) = delete;
+    SwipeDecoder& operator=(const SwipeDecoder&) = delete;
 
-    // Face checks: the start and end tile of a drag on one face.
-    void checkTouch(int ind1, int ind2);
-    void checkLeftTouch(int ind1, int ind2);
-    void checkRightTouch(int ind1, int ind2);
-    void checkBottomTouch(int ind1, int ind2);
-    void checkBackTouch(int ind1, int ind2);
-    void checkFrontTouch(int ind1, int ind2);
+    // Press, drag and release of one finger on one board.
+    void decodeSwipe(SwipeBoard& board, const FingerFrame& finger);
 
-    // Accepts or refuses a turn of plane `value` (an index of `TouchPlane`) in direction `flag`.
-    void EnablePlane(int value, bool flag);
+    // A drag from tile a to tile b of one face of the board.
+    void checkFace(SwipeBoard& board, Face face, int a, int b);
 
-    // Reads the layout on first use, then the locked planes of the character's tile; false when that tile
-    // has no values, and then no swipe is decoded.
-    bool GetLevel();
+    // Accepts or refuses a turn of plane `value` (an index of the board's `TouchPlane`) in direction `flag`.
+    void EnablePlane(SwipeBoard& board, int value, bool flag);
 
-protected:
-    // Press, drag and release of this frame.
-    void decodeSwipe();
-    bool AssignPositions(const ParsedLayout& levels);
+    // Reads the layout on first use (one reading serves every board), then the locked planes of the board's
+    // character tile; false when that tile has no values, and then no swipe is decoded.
+    bool GetLevel(SwipeBoard& board);
+    bool AssignPositions(SwipeBoard& board, const ParsedLayout& levels) const;
 
-    Routine InvalidSwipe();
-    Routine EnableMove();
-
-    // The cube edge, from the planes the scene gives.
-    int cubeSize() const { return static_cast<int>(TouchPlane.size()) / 3; }
-
-    std::string_view tileKey = keys::CurrentIndex;  // where the character's tile is kept
-
-    bool isReady = false;
-    bool isSwipe = false;
-    bool isTop = false, isLeft = false, isRight = false, isBottom = false, isBack = false, isFront = false;
-    int index1 = 0;
-    int index2 = 0;
-    Handle<Object> Obstacle;  // the top tile on which the last press on a top tile began
-    int val1 = 0, val2 = 0, val3 = 0, val4 = 0;
-    bool isInvalid = false;
+    Routine InvalidSwipe(SwipeBoard& board);
+    Routine EnableMove(SwipeBoard& board);
 
 private:
-    void checkFace(Face face, int a, int b);
-    bool& flagOf(Face face);
-    std::optional<Face> pressedFace() const;
-    void clearPress();
-    std::optional<RaycastHit> castFromFirstTouch() const;
-    void playNotice(std::string_view state);
-    void hideHint();
+    std::optional<RaycastHit> castFrom(const SwipeBoard& board, Vec2 at) const;
+    void hideHint() const;
 
+    SwipeShared shared_;
     std::optional<ParsedLayout> levels_;
 };
 

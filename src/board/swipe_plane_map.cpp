@@ -1,7 +1,5 @@
 #include "board/swipe_plane_map.h"
 
-#include "game/tags.h"
-
 namespace mv {
 namespace {
 
@@ -40,27 +38,13 @@ int renumbered(int n, int p) {
 
 }  // namespace
 
-std::string_view faceTag(Face face) {
-    switch (face) {
-        case Face::Top:
-            return tags::Top;
-        case Face::Left:
-            return tags::Left;
-        case Face::Right:
-            return tags::Right;
-        case Face::Bottom:
-            return tags::Bottom;
-        case Face::Back:
-            return tags::Back;
-        case Face::Front:
-            return tags::Front;
-    }
-    return {};
+std::string_view faceTag(Face face, const FaceTags& faceTags) {
+    return faceTags[static_cast<size_t>(face)];
 }
 
-std::optional<Face> faceOfTag(std::string_view tag) {
+std::optional<Face> faceOfTag(std::string_view tag, const FaceTags& faceTags) {
     for (Face face : kFaces)
-        if (faceTag(face) == tag) return face;
+        if (faceTag(face, faceTags) == tag) return face;
     return std::nullopt;
 }
 
@@ -93,6 +77,10 @@ SwipeOutcome SwipePlaneMap(int n, Face face, int a, int b, bool colorMode) {
     if (b < a) turn.isReverse = !turn.isReverse;
     if (turn.plane == 2 * n && !colorMode) return {SwipeOutcome::Kind::refuse, turn};
     return {SwipeOutcome::Kind::turn, turn};
+}
+
+bool planeLocked(int plane, int val1, int val2, bool colorMode) {
+    return !colorMode && (plane == val1 || plane == val2);
 }
 
 }  // namespace mv

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/tags.h"
+
 namespace mv {
 
 enum class Face { Top, Left, Right, Bottom, Back, Front };
@@ -12,8 +14,16 @@ enum class Face { Top, Left, Right, Bottom, Back, Front };
 inline constexpr std::array<Face, 6> kFaces = {Face::Top,    Face::Left, Face::Right,
                                                Face::Bottom, Face::Back, Face::Front};
 
-std::string_view faceTag(Face face);
-std::optional<Face> faceOfTag(std::string_view tag);
+// The tags of one board's face tiles, in `Face` order.
+using FaceTags = std::array<std::string_view, 6>;
+inline constexpr FaceTags kFaceTags = {tags::Top,    tags::Left, tags::Right,
+                                       tags::Bottom, tags::Back, tags::Front};
+// The second board of a two-board scene tags its faces apart, so a ray names the board as well as the face.
+inline constexpr FaceTags kSecondBoardFaceTags = {tags::Top2,    tags::Left2, tags::Right2,
+                                                  tags::Bottom2, tags::Back2, tags::Front2};
+
+std::string_view faceTag(Face face, const FaceTags& faceTags = kFaceTags);
+std::optional<Face> faceOfTag(std::string_view tag, const FaceTags& faceTags = kFaceTags);
 
 struct PlaneTurn {
     int plane = 0;  // index into `TouchPlane`
@@ -38,5 +48,9 @@ struct SwipeOutcome {
 // A drag from tile a to tile b (1-based, row by row) of one face. Tiles that share neither row nor column,
 // or lie outside the face, give nothing; the bottom layer is refused outside colour mode.
 SwipeOutcome SwipePlaneMap(int n, Face face, int a, int b, bool colorMode);
+
+// Outside colour mode the character's tile locks two planes, `val1` and `val2` of its layout entry, and a
+// turn of either is refused; in colour mode no plane is locked.
+bool planeLocked(int plane, int val1, int val2, bool colorMode);
 
 }  // namespace mv

@@ -16,6 +16,13 @@ inline constexpr std::string_view Right = "Right";
 inline constexpr std::string_view Bottom = "Bottom";
 inline constexpr std::string_view Back = "Back";
 inline constexpr std::string_view Front = "Front";
+// The same faces on the second board of a two-board scene.
+inline constexpr std::string_view Top2 = "Top2";
+inline constexpr std::string_view Left2 = "Left2";
+inline constexpr std::string_view Right2 = "Right2";
+inline constexpr std::string_view Bottom2 = "Bottom2";
+inline constexpr std::string_view Back2 = "Back2";
+inline constexpr std::string_view Front2 = "Front2";
 
 // A small cube that plane rotators gather; surface cubes carry a group tag until the level starts.
 inline constexpr std::string_view Cube = "Cube";
@@ -27,5 +34,7 @@ inline constexpr std::string_view Player2 = "Player2";
 inline constexpr std::string_view Gem = "Gem";
 // The collider behind the cube where an orbit drag starts.
 inline constexpr std::string_view Wall = "Wall";
+// The same for the second camera of a two-camera scene.
+inline constexpr std::string_view Wall1 = "Wall1";
 
 }  // namespace mv::tags

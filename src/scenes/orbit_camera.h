@@ -1,14 +1,20 @@
 // Builds the main camera of a cube scene with its orbit camera, and the "Wall" behind the cube where orbit
-// drags begin.
+// drags begin; a scene with a second orbiting camera builds that one's camera and wall the same way.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "core/camera.h"
 #include "core/handle.h"
 #include "core/math.h"
+#include "game/tags.h"
 
 namespace mv {
 
 class CubeRotation;
 class MenuInputs;
+class Object;
 class Transform;
 class World;
 
@@ -18,8 +24,15 @@ struct OrbitCameraOptions {
     // the cube hit a face tile first.
     float wallDistance = 40.0f;
     float wallSize = 400.0f;
+    std::string_view wallTag = tags::Wall;
+    ViewRect viewport;  // the part of the screen the camera draws and its presses come from
 };
 
+// A camera object looking at the target from the options' position, with its wall; no orbit component.
+Object& buildOrbitEye(World& world, const std::string& name, Transform& target,
+                      const OrbitCameraOptions& options = {});
+
+// The main camera with its `CubeRotation`.
 CubeRotation& buildOrbitCamera(World& world, Transform& target, Handle<MenuInputs> mi,
                                const OrbitCameraOptions& options = {});
 

@@ -29,18 +29,34 @@
 
 namespace mv::test {
 
-// The manager's gates that belong to the decoder itself, then the decoder.
-class DecoderHost : public SwipeDecoder {
+// A component owning one board's swipe decoding, gated as a manager gates it on the board's lock and the
+// user interface.
+class DecoderHost : public Behaviour {
 public:
+    SwipeBoard swipe;
+    std::string LevelData;
+    Handle<Object> smallSwipe;
+    Handle<Text> MovesTxt;
+    Handle<AudioSource> arc;
+    AudioClip swipeSound;
+    AudioClip Beep;
+    Handle<Object> Obstacle;
+    bool isInvalid = false;
+
     void Update() override {
-        if (world().input().isPointerOverUI() || canMove) return;
-        decodeSwipe();
+        if (world().input().isPointerOverUI() || swipe.canMove) return;
+        decoder.decodeSwipe(swipe, fingerFrame(world().input(), swipe.finger));
     }
-    using SwipeDecoder::isInvalid;
-    using SwipeDecoder::isSwipe;
-    using SwipeDecoder::Obstacle;
-    using SwipeDecoder::val1;
-    using SwipeDecoder::val2;
+
+    SwipeDecoder decoder{{.host = *this,
+                          .LevelData = LevelData,
+                          .Obstacle = Obstacle,
+                          .isInvalid = isInvalid,
+                          .smallSwipe = smallSwipe,
+                          .MovesTxt = MovesTxt,
+                          .arc = arc,
+                          .swipeSound = swipeSound,
+                          .Beep = Beep}};
 };
 
 inline std::string readAsset(const std::string& relative) {
@@ -110,9 +126,9 @@ struct BoardFixture {
         arc = &host.addComponent<AudioSource>();
         arc->playOnAwake = false;
         manager = &host.addComponent<DecoderHost>();
-        manager->TouchPlane = board.planes;
+        manager->swipe.TouchPlane = board.planes;
         manager->LevelData = readAsset(layoutFile(n));
-        manager->IncorrectSwipe = refusal.handle();
+        manager->swipe.IncorrectSwipe = refusal.handle();
         manager->MovesTxt = handleOf(*moves);
         manager->arc = handleOf(*arc);
         manager->swipeSound = world->audio().clip(clip_names::kSwipe);
@@ -168,7 +184,8 @@ struct BoardFixture {
     }
     // Runs until every plane has handed its cubes back and the sensors have seen the result.
     void settle(int maxFrames = 120) {
-        for (int i = 0; i < maxFrames && (anyPlaneActive() || manager->canMove); ++i) runFrames(*world, 1);
+        for (int i = 0; i < maxFrames && (anyPlaneActive() || manager->swipe.canMove); ++i)
+            runFrames(*world, 1);
         runFrames(*world, 3);
     }
 

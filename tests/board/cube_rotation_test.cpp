@@ -218,6 +218,28 @@ TEST_F(OrbitCamera, ResetCubeRestoresTheStartingViewAndAngles) {
     EXPECT_EQ(audio.timesPlayed(clip_names::kClick), 1);
 }
 
+// A view on the second finger takes its press and its movement from that touch alone.
+TEST_F(OrbitCamera, AViewOnTheSecondFingerFollowsThatFingerOnly) {
+    orbit->view.finger = 1;
+    input().touchDown(0, kBeside);
+    frame();
+    EXPECT_FALSE(orbit->isMoving);
+    input().touchDown(1, kBeside);
+    frame();
+    ASSERT_TRUE(orbit->isMoving);
+    input().touchMove(0, kBeside + Vec2(100.0f, 0.0f));
+    frame();
+    EXPECT_FLOAT_EQ(orbit->yaw(), startYaw);
+    for (int i = 1; i <= 4; ++i) {
+        input().touchMove(1, kBeside + Vec2(25.0f * static_cast<float>(i), 0.0f));
+        frame();
+    }
+    EXPECT_NEAR(orbit->yaw() - startYaw, 25.0f, 1e-3f);
+    input().touchUp(1);
+    frame();
+    EXPECT_FALSE(orbit->isMoving);
+}
+
 TEST(CameraFollow, KeepsItsStartingOffsetAndItsOrientation) {
     std::unique_ptr<World> world = makeHeadlessWorld();
     Object& player = world->createObject("Player");

@@ -46,11 +46,11 @@ TEST(SwipeDecoderTest, AnAcceptedTurnCountsLocksPlaysAndTurns) {
     d.drag(Face::Top, 4, 6);
     EXPECT_EQ(d.movesCount(), 1);
     EXPECT_EQ(d.moves->text, "1");
-    EXPECT_TRUE(d.manager->canMove);
+    EXPECT_TRUE(d.manager->swipe.canMove);
     EXPECT_EQ(d.swipes(), 1);
     EXPECT_EQ(d.manager->Obstacle.get(), &d.tile(Face::Top, 4));
     d.settle();
-    EXPECT_FALSE(d.manager->canMove);
+    EXPECT_FALSE(d.manager->swipe.canMove);
     EXPECT_THAT(d.turned(), ElementsAre(4));
     EXPECT_EQ(d.device().vibrations(), 0);
 }
@@ -109,7 +109,7 @@ TEST(SwipeDecoderTest, ADiagonalWaitsAndTheLineLaterTurnsOnce) {
     d.press(Face::Top, 1);
     d.moveTo(Face::Top, 5);
     EXPECT_EQ(d.movesCount(), 0);
-    EXPECT_TRUE(d.manager->isSwipe);
+    EXPECT_TRUE(d.manager->swipe.isSwipe);
     d.moveTo(Face::Top, 2);
     EXPECT_EQ(d.movesCount(), 1);
     d.moveTo(Face::Top, 3);
@@ -146,7 +146,7 @@ TEST(SwipeDecoderTest, ASwipeDuringTheTurnLockIsLostEvenAfterTheLockEnds) {
     Decoder d(true);
     d.drag(Face::Top, 1, 3);
     runFrames(*d.world, 21);  // 0.4 s after the turn
-    ASSERT_TRUE(d.manager->canMove);
+    ASSERT_TRUE(d.manager->swipe.canMove);
     d.press(Face::Top, 1);
     d.moveTo(Face::Top, 7);
     runFrames(*d.world, 30);  // the lock is long over, the finger still down
@@ -172,9 +172,9 @@ TEST(SwipeDecoderTest, ANewPressOnAnotherFaceReplacesAStalePress) {
     Decoder d(true);
     d.obliqueView();
     d.press(Face::Top, 1);
-    d.manager->canMove = true;  // a gate closes: the release is not seen
+    d.manager->swipe.canMove = true;  // a gate closes: the release is not seen
     d.release();
-    d.manager->canMove = false;
+    d.manager->swipe.canMove = false;
     d.press(Face::Left, 1);
     d.moveTo(Face::Left, 3);
     d.release();
@@ -204,8 +204,8 @@ TEST(SwipeDecoderTest, TheLayoutFollowsTheCharactersTile) {
     d.drag(Face::Top, 6, 4);  // now the character's row
     d.settle();
     EXPECT_EQ(d.movesCount(), 1);
-    EXPECT_EQ(d.manager->val1, 4);
-    EXPECT_EQ(d.manager->val2, 1);
+    EXPECT_EQ(d.manager->swipe.val1, 4);
+    EXPECT_EQ(d.manager->swipe.val2, 1);
 }
 
 }  // namespace

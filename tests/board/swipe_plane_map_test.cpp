@@ -138,10 +138,35 @@ TEST(SwipePlaneMap, EveryPlaneIsReachedFromSomeLine) {
     }
 }
 
-TEST(SwipePlaneMap, FaceTagsRoundTrip) {
-    for (Face face : kFaces) EXPECT_EQ(faceOfTag(faceTag(face)), face);
+// A board reads only its own faces: a ray that meets the other board's tile names no face.
+TEST(SwipePlaneMap, FaceTagsRoundTripOnEachBoardOnly) {
+    for (Face face : kFaces) {
+        EXPECT_EQ(faceOfTag(faceTag(face)), face);
+        EXPECT_EQ(faceOfTag(faceTag(face, kSecondBoardFaceTags), kSecondBoardFaceTags), face);
+        EXPECT_FALSE(faceOfTag(faceTag(face, kSecondBoardFaceTags)));
+        EXPECT_FALSE(faceOfTag(faceTag(face), kSecondBoardFaceTags));
+    }
+    EXPECT_EQ(faceTag(Face::Back, kSecondBoardFaceTags), "Back2");
     EXPECT_FALSE(faceOfTag("Cube"));
     EXPECT_FALSE(faceOfTag("top"));
+}
+
+TEST(PlaneLocked, TheTilesTwoPlanesAreLockedOutsideColourMode) {
+    struct Case {
+        int plane, val1, val2;
+        bool colorMode;
+        bool locked;
+    };
+    const Case cases[] = {
+        {4, 4, 7, false, true},  {7, 4, 7, false, true}, {5, 4, 7, false, false},
+        {4, 4, 7, true, false},  {7, 4, 7, true, false}, {0, 0, 0, false, true},
+        {6, 2, 2, false, false}, {2, 2, 2, true, false}, {-1, 4, 7, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "plane " << c.plane << " locks " << c.val1 << ',' << c.val2
+                                        << (c.colorMode ? " Chromatic" : " Genius"));
+        EXPECT_EQ(planeLocked(c.plane, c.val1, c.val2, c.colorMode), c.locked);
+    }
 }
 
 }  // namespace

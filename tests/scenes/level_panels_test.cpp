@@ -40,7 +40,7 @@ TEST(LevelPanels, EveryReferenceOfTheManagerIsSet) {
     Built b(false);
     const Level1Manager& m = *b.manager;
     for (const Handle<Object>* o : {&m.HUD, &m.MovesTitle, &m.TimeTitle, &m.TimeObj, &m.SkipBtn, &m.GameOver,
-                                    &m.gemMessage, &m.ObsPopup, &m.CrystalPopup, &m.IncorrectSwipe,
+                                    &m.gemMessage, &m.ObsPopup, &m.CrystalPopup, &m.swipe.IncorrectSwipe,
                                     &m.smallSwipe, &m.StartMessage, &m.Bg, &m.Bg1, &m.Bg2, &m.Tips})
         EXPECT_TRUE(*o);
     for (const Handle<Text>* t : {&m.GemsTxt, &m.MovesTxt, &m.WorldRecordTxt, &m.TimeText, &m.geniusText,

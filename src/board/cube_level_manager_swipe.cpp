@@ -1,0 +1,49 @@
+// The level manager's swipe handlers: each hands its board to the decoder.
+#include "board/cube_level_manager.h"
+
+namespace mv {
+
+void CubeLevelManager::decodeSwipe() {
+    decoder_.decodeSwipe(swipe, fingerFrame(world().input(), swipe.finger));
+}
+
+void CubeLevelManager::checkTouch(int ind1, int ind2) {
+    decoder_.checkFace(swipe, Face::Top, ind1, ind2);
+}
+void CubeLevelManager::checkLeftTouch(int ind1, int ind2) {
+    decoder_.checkFace(swipe, Face::Left, ind1, ind2);
+}
+void CubeLevelManager::checkRightTouch(int ind1, int ind2) {
+    decoder_.checkFace(swipe, Face::Right, ind1, ind2);
+}
+void CubeLevelManager::checkBottomTouch(int ind1, int ind2) {
+    decoder_.checkFace(swipe, Face::Bottom, ind1, ind2);
+}
+void CubeLevelManager::checkBackTouch(int ind1, int ind2) {
+    decoder_.checkFace(swipe, Face::Back, ind1, ind2);
+}
+void CubeLevelManager::checkFrontTouch(int ind1, int ind2) {
+    decoder_.checkFace(swipe, Face::Front, ind1, ind2);
+}
+
+void CubeLevelManager::EnablePlane(int value, bool flag) {
+    decoder_.EnablePlane(swipe, value, flag);
+}
+
+bool CubeLevelManager::GetLevel() {
+    return decoder_.GetLevel(swipe);
+}
+
+bool CubeLevelManager::AssignPositions(const ParsedLayout& levels) {
+    return decoder_.AssignPositions(swipe, levels);
+}
+
+Routine CubeLevelManager::InvalidSwipe() {
+    return decoder_.InvalidSwipe(swipe);
+}
+
+Routine CubeLevelManager::EnableMove() {
+    return decoder_.EnableMove(swipe);
+}
+
+}  // namespace mv
