@@ -220,7 +220,7 @@ TEST_P(LargerCubeRow, PlaysItsLevelStart) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LargerCubeRow, testing::Values(4, 5, 6),
                          [](const testing::TestParamInfo<int>& info) {
-                             return "N" + std::to_string(info.param);
+                             return std::string("N").append(std::to_string(info.param));
                          });
 
 TEST(CubeLevelScene, AMissingLayoutFileIsLoggedNamingIt) {
