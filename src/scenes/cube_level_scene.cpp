@@ -100,7 +100,8 @@ void linkCharacterManager(AutoPlayerMovement& walker, CubeLevelManager& m) {
     if (row >= 1 && row <= static_cast<int>(slots.size())) *slots[static_cast<size_t>(row - 1)] = handleOf(m);
 }
 
-// Every reference between the board, the character, the menu and the manager, in one place.
+// Every reference between the board, the character, the menu and the manager, in one place; the orbit
+// camera takes its target and menu from its builder.
 void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m) {
     AutoPlayerMovement& walker = *scene.character.walker;
     m.pm = scene.character.walker;

@@ -151,8 +151,6 @@ public:
     AudioRecorder& audio() { return audioRecorder(*world); }
 
 private:
-    static Text* textOf(const Handle<Text>& text) { return text.get(); }
-
     void build(World& w) {
         ++builds;
         built = buildLevel1Scene(w);
@@ -177,7 +175,7 @@ private:
         eye.setPosition(eye.position() + eye.up() * 3.0f);
 
         music = built.music.get();
-        moves = textOf(walker->MovesTxt);
+        moves = walker->MovesTxt.get();
         obstaclePopup = walker->ObstaclePopup.get();
         popupMessage = obstaclePopup->transform().child(0).child(0).object().getComponent<Text>();
         crystalPopup = walker->CrystalPopup.get();
@@ -185,11 +183,11 @@ private:
         recordFade = recordPopup->transform().child(0).child(0).object().getComponent<Animator>();
         gameOver = walker->GameOver.get();
         frameComplete = walker->FrameComplete.get();
-        yourRecord = textOf(walker->YourRecord);
-        worldRecord = textOf(walker->WorldRecord);
-        recordText = textOf(walker->recordText);
-        worldRecordText = textOf(walker->worldRecordText);
-        winText = textOf(walker->WinText);
+        yourRecord = walker->YourRecord.get();
+        worldRecord = walker->WorldRecord.get();
+        recordText = walker->recordText.get();
+        worldRecordText = walker->worldRecordText.get();
+        winText = walker->WinText.get();
         cups.clear();
         for (const Handle<Image>& cup : walker->Cup) cups.push_back(cup.get());
     }
