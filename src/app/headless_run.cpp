@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/exit_codes.h"
+#include "app/game_data.h"
 #include "app/script_runner.h"
 #include "platform/headless.h"
 #include "platform/sqlite_preference_store.h"
@@ -33,7 +34,10 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
         return kExitUsage;
     }
 
-    std::unique_ptr<World> world = makeHeadlessWorld(openStore(options, err), options.seed);
+    GameData data = openGameData(options, err);
+    if (!data.assets) return data.exitCode;
+    std::unique_ptr<World> world =
+        makeHeadlessWorld(openStore(options, err), options.seed, std::move(data.assets));
     registerScenes(world->scenes());
     if (options.scene) {
         if (!world->scenes().find(*options.scene)) {

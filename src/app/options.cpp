@@ -79,6 +79,10 @@ void addFlags(CLI::App& app, AppOptions& o, std::string& boot, std::string& size
     CLI::Option* script =
         app.add_option("--script", o.scriptPath, "Script of inputs and checks to play (with --headless)");
     app.add_option("--scene", o.scene, "Open this scene instead of the boot scene");
+    app.add_option("--data-dir", o.dataDir,
+                   "The game's data directory (else MORRAVEL_DATA_DIR, assets/ beside the program, or the "
+                   "installed share/morravel)")
+        ->type_name("DIR");
     app.add_option("--boot", boot, "Which game to start")
         ->check(CLI::IsMember({"cube", "lines"}))
         ->capture_default_str();

@@ -17,7 +17,8 @@ struct AppOptions {
     std::optional<std::string>
         prefsPath;  // none: the player's store (windowed) or a throwaway one (headless)
     std::optional<std::string> scriptPath;
-    std::optional<std::string> scene;  // opened directly, in place of the boot scene
+    std::optional<std::string> scene;    // opened directly, in place of the boot scene
+    std::optional<std::string> dataDir;  // the game's data directory, over MORRAVEL_DATA_DIR and the defaults
     BootGame boot = BootGame::cube;
     int windowWidth = 720;  // portrait, as on a phone
     int windowHeight = 1280;

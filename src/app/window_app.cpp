@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/exit_codes.h"
+#include "app/game_data.h"
 #include "platform/audio_recorder.h"
 #include "platform/clip_synth.h"
 #include "platform/desktop_device.h"
@@ -44,8 +45,10 @@ std::unique_ptr<PreferenceStore> openStore(const AppOptions& options, std::ostre
     return std::move(opened.store);
 }
 
-std::unique_ptr<World> makeWorld(const AppOptions& options, std::ostream& err) {
+std::unique_ptr<World> makeWorld(const AppOptions& options, std::unique_ptr<Assets> assets,
+                                 std::ostream& err) {
     Services services;
+    services.assets = std::move(assets);
     services.prefs = openStore(options, err);
     services.physics = makePhysicsEngine();
     services.ui = makeUserInterface();
@@ -130,6 +133,8 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
             << kHowToPlayAnyway;
         return kExitFailed;
     }
+    GameData data = openGameData(options, err);
+    if (!data.assets) return data.exitCode;
     WindowSettings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -141,13 +146,13 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
         if (!screenshot) err << kHowToPlayAnyway;
         return kExitFailed;
     }
-    CreatedRenderer created = GlRenderer::create({MORRAVEL_ASSET_DIR, {}});
+    CreatedRenderer created = GlRenderer::create({data.assets->dir(), {}});
     if (!created.renderer) {
         err << "morravel: the renderer did not start: " << created.error << '\n';
         return kExitFailed;
     }
 
-    std::unique_ptr<World> world = makeWorld(options, err);
+    std::unique_ptr<World> world = makeWorld(options, std::move(data.assets), err);
     world->setScreen(opened.window->drawableSize());
     if (!startScene(*world, options, err)) return kExitUsage;
     if (screenshot) return takeScreenshot(options, *world, *created.renderer, hooks, err);

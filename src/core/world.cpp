@@ -8,6 +8,7 @@ constexpr double kClockSlack = 1e-6;
 }
 
 World::World(Services services, std::uint64_t seed) : services_(std::move(services)), random_(seed) {
+    if (!services_.assets) services_.assets = makeNoAssets();
     if (services_.ui)
         input_.setOverUiTest([this](Vec2 p, int id) { return services_.ui->isOverUi(*this, p, id); });
 }

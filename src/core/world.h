@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/device.h"
@@ -46,6 +47,7 @@ struct Services {
     std::unique_ptr<AudioEngine> audio;
     std::unique_ptr<Device> device;
     std::unique_ptr<UserInterface> ui;  // optional: without one no canvas takes input
+    std::unique_ptr<Assets> assets;     // optional: without one every data file read fails, naming the file
 };
 
 class World {
@@ -118,6 +120,7 @@ public:
     const PhysicsEngine& physics() const { return *services_.physics; }
     AudioEngine& audio() { return *services_.audio; }
     Device& device() { return *services_.device; }
+    const Assets& assets() const { return *services_.assets; }
     Input& input() { return input_; }
     UserInterface* ui() const { return services_.ui.get(); }
     const Input& input() const { return input_; }

@@ -10,13 +10,15 @@
 
 namespace mv {
 
-std::unique_ptr<World> makeHeadlessWorld(std::unique_ptr<PreferenceStore> prefs, std::uint64_t seed) {
+std::unique_ptr<World> makeHeadlessWorld(std::unique_ptr<PreferenceStore> prefs, std::uint64_t seed,
+                                         std::unique_ptr<Assets> assets) {
     Services services;
     services.prefs = prefs ? std::move(prefs) : std::make_unique<MemoryPreferenceStore>();
     services.physics = makePhysicsEngine();
     services.audio = std::make_unique<AudioRecorder>(synthesizeClips());
     services.device = std::make_unique<RecordingDevice>();
     services.ui = makeUserInterface();
+    services.assets = std::move(assets);
     auto world = std::make_unique<World>(std::move(services), seed);
     connectServiceLogs(*world);
     return world;

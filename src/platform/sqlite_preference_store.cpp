@@ -332,7 +332,12 @@ constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
 fs::path unusedAsideName(const fs::path& path) {
     const fs::path base = withSuffix(path, ".broken-" + utcStamp());
     for (int n = 1;; ++n) {
-        const fs::path candidate = n == 1 ? base : withSuffix(base, "-" + std::to_string(n));
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "-" + std::to_string(n) (-Wrestrict).
+        fs::path candidate = base;
+        if (n > 1) {
+            candidate += "-";
+            candidate += std::to_string(n);
+        }
         bool taken = fs::exists(fs::symlink_status(candidate));
         for (std::string_view c : kCompanions)
             taken = taken || fs::exists(fs::symlink_status(withSuffix(candidate, c)));

@@ -2,14 +2,21 @@
 
 #include <string>
 
-#include "game/scene_names.h"
-#include "scenes/level1_scene.h"
+#include "scenes/cube_level_recipes.h"
 
 namespace mv {
 
 void registerScenes(SceneRegistry& registry) {
     // Scenes join this list as they are built.
-    registry.add(std::string(scenes::Level1), buildLevel1);
+    for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
+        registry.add(std::string(recipe.scene),
+                     [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
+}
+
+std::vector<std::string_view> sceneDataFiles() {
+    std::vector<std::string_view> files;
+    for (const CubeLevelRecipe& recipe : cubeLevelRecipes()) files.push_back(recipe.layoutFile);
+    return files;
 }
 
 }  // namespace mv

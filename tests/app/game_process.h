@@ -42,10 +42,12 @@ public:
         return dir_ / name;
     }
 
-    // Runs the game with `args` and this test's environment minus the variables named in `unset`.
+    // Runs the game with `args` and this test's environment minus the variables named in `unset`, plus the
+    // "NAME=value" entries of `set`.
     // The GL driver leaves allocations behind when the game unloads it at exit, so the leak checker is off in
     // the game's process; our own code's leaks are caught by the in-process tests.
-    GameExit run(std::vector<std::string> args, const std::vector<std::string>& unset = {}) const {
+    GameExit run(std::vector<std::string> args, const std::vector<std::string>& unset = {},
+                 std::vector<std::string> set = {}) const {
         args.insert(args.begin(), MORRAVEL_BINARY);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -62,6 +64,7 @@ public:
             if (keep) env.push_back(*e);
         }
         env.push_back(noLeakCheck.data());
+        for (std::string& entry : set) env.push_back(entry.data());
         env.push_back(nullptr);
         const std::string out = (dir_ / "stdout").string(), err = (dir_ / "stderr").string();
         posix_spawn_file_actions_t files;

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "board/box_cube_anim.h"
@@ -24,6 +22,7 @@
 #include "platform/audio_recorder.h"
 #include "platform/headless.h"
 #include "platform/recording_device.h"
+#include "platform/source_assets.h"
 #include "scenes/cube_board.h"
 #include "scenes/cube_groups.h"
 
@@ -59,11 +58,11 @@ public:
                           .Beep = Beep}};
 };
 
+// A data file of the source tree; one that cannot be read fails the test, naming it.
 inline std::string readAsset(const std::string& relative) {
-    std::ifstream in(std::string(MORRAVEL_ASSET_DIR) + "/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    AssetText read = sourceAssets()->readText(relative);
+    if (!read.ok()) ADD_FAILURE() << read.error;
+    return std::move(read.text);
 }
 
 inline std::string layoutFile(int n) {

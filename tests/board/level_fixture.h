@@ -1,6 +1,5 @@
-// The scene "Level1" as a test builds it: the 3-cube board, the orbit camera, the in-level menu, a character
-// held switched off, and `Level1Manager` with its panels. The scenes the buttons lead to are empty
-// stand-ins, so a load can be seen by the scene name.
+// The scene "Level1" built by its recipe, with its objective card taken as read. The scenes the buttons
+// lead to are empty stand-ins, so a load can be seen by the scene name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,10 +22,9 @@
 #include "platform/audio_recorder.h"
 #include "platform/headless.h"
 #include "platform/recording_device.h"
+#include "platform/source_assets.h"
 #include "scenes/cube_board.h"
-#include "scenes/in_level_menu.h"
-#include "scenes/level_panels.h"
-#include "scenes/orbit_camera.h"
+#include "scenes/level1_scene.h"
 
 namespace mv::test {
 
@@ -49,7 +47,7 @@ public:
     AutoPlayerMovement* walker = nullptr;
 
     explicit LevelFixture(LevelSetup setup = {}, std::uint64_t seed = 1) {
-        world = makeHeadlessWorld(nullptr, seed);
+        world = makeHeadlessWorld(nullptr, seed, sourceAssets());
         PreferenceStore& prefs = world->prefs();
         prefs.setInt(keys::Levels, setup.levels);
         prefs.setInt(keys::CurrentLevel, 1);
@@ -126,47 +124,21 @@ public:
 
 private:
     void build(World& w, const LevelSetup& setup) {
-        board = buildCubeBoard(w, 3);
-        menu = &buildInLevelMenu(w);
-        orbit = &buildOrbitCamera(w, board.root->transform(), handleOf(*menu));
-
-        Object& player = w.createObject("Player");
-        player.setTag(std::string(tags::Player));
-        walker = &player.addComponent<AutoPlayerMovement>();
-        walker->setEnabled(false);
-        walker->lm = 1000;
-        walker->mi = handleOf(*menu);
-        character = &player;
-
-        Object& host = w.createObject("Level1Manager");
-        manager = &host.addComponent<Level1Manager>();
-        Level1Manager& m = *manager;
-        walker->lmgr1 = handleOf(m);
-        m.pm = handleOf(*walker);
-        m.mi = handleOf(*menu);
-        m.TouchPlane = board.planes;
-        m.LevelData = readAsset(layoutFile(3));
-        m.TopObj = board.face(Face::Top);
-        m.PlayerMat = makeMaterial(Vec4(1.0f));
-        m.Gem = [](World& gw) -> Object& {
-            Object& gem = gw.createObject("Gem");
-            gem.setTag(std::string(tags::Gem));
-            return gem;
-        };
-        Object& playerCube = w.createObject("PlayerCube");
-        playerCube.addComponent<MeshRenderer>();
-        Object& playerBase = w.createObject("PlayerBase");
-        playerBase.addComponent<MeshRenderer>();
-        m.PlayerCube = playerCube.handle();
-        m.PlayerBase = playerBase.handle();
-        buildLevelPanels(w, m);
-        walker->ObstaclePopup = m.ObsPopup;
-        walker->CrystalPopup = m.CrystalPopup;
+        built = buildLevel1Scene(w);
+        board = built.board;
+        menu = built.menu.get();
+        orbit = built.orbit.get();
+        character = built.character.root.get();
+        walker = built.character.walker.get();
+        manager = dynamic_cast<Level1Manager*>(built.manager.get());
+        ASSERT_TRUE(manager);
         // The objective is taken as read, so its card does not cover the board.
-        m.Bg1->setActive(false);
-        m.Bg2->setActive(false);
-        if (setup.scene) setup.scene(m);
+        manager->Bg1->setActive(false);
+        manager->Bg2->setActive(false);
+        if (setup.scene) setup.scene(*manager);
     }
+
+    CubeLevelScene built;
 };
 
 }  // namespace mv::test

@@ -1,6 +1,6 @@
-// Level1's board with the character of the scene builder, the in-level menu and `Level1Manager`, seen from
-// straight above so every top tile can be tapped. Which top tiles have a blue cube under them is the test's
-// choice, not the draw's.
+// The scene "Level1" built by its recipe, with no gem on the board and its objective card taken as read,
+// seen from straight above so every top tile can be tapped. Which top tiles have a blue cube under them is
+// the test's choice, not the draw's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "board/auto_player_movement.h"
 #include "board/board_fixture.h"
+#include "board/cube_rotation.h"
 #include "board/level1_manager.h"
 #include "board/walk_script.h"
 #include "core/animator.h"
@@ -29,9 +30,10 @@
 #include "platform/audio_recorder.h"
 #include "platform/headless.h"
 #include "platform/recording_device.h"
+#include "platform/source_assets.h"
 #include "scenes/character_figure.h"
 #include "scenes/cube_board.h"
-#include "scenes/in_level_menu.h"
+#include "scenes/level1_scene.h"
 
 namespace mv::test {
 
@@ -72,7 +74,7 @@ public:
     int builds = 0;  // loads of the scene, reloads included
 
     explicit WalkerFixture(WalkerSetup setup = {}) {
-        world = makeHeadlessWorld();
+        world = makeHeadlessWorld(nullptr, 1, sourceAssets());
         PreferenceStore& prefs = world->prefs();
         prefs.setInt(keys::Levels, setup.levels);
         prefs.setInt(keys::CurrentLevel, 1);
@@ -149,89 +151,48 @@ public:
     AudioRecorder& audio() { return audioRecorder(*world); }
 
 private:
-    Text& label(World& w, const std::string& name, Transform* parent = nullptr) {
-        return w.createObject(name, parent).addComponent<Text>();
-    }
-    Object& panel(World& w, const std::string& name) {
-        Object& o = w.createObject(name);
-        o.setActive(false);
-        return o;
-    }
-
     void build(World& w) {
         ++builds;
-        board = buildCubeBoard(w, 3);
-        menu = &buildInLevelMenu(w);
-
-        Object& eye = w.createObject("Main Camera");
-        eye.setTag(std::string(tags::MainCamera));
-        camera = &eye.addComponent<Camera>();
-        eye.transform().setPosition(board.root->transform().position() + Vec3(0, 15, 0));
-        eye.transform().setRotation(lookRotation(Vec3(0, -1, 0), Vec3(0, 0, -1)));
-        // The board sits below the middle of the screen, clear of the start banner that takes presses.
-        eye.transform().setPosition(eye.transform().position() + eye.transform().up() * 3.0f);
-
-        character = buildCharacter(w, board);
+        built = buildLevel1Scene(w);
+        board = built.board;
+        menu = built.menu.get();
+        character = built.character;
         walker = character.walker.get();
-        walker->mi = handleOf(*menu);
-        Object& musicBox = w.createObject("GameMusic");
-        music = &musicBox.addComponent<AudioSource>();
-        music->playOnAwake = false;
-        walker->GameMusic = handleOf(*music);
+        manager = dynamic_cast<Level1Manager*>(built.manager.get());
+        ASSERT_TRUE(manager);
+        // No gem lies on the board, so a walk never picks one up; the objective is taken as read.
+        manager->Gem = nullptr;
+        manager->Bg1->setActive(false);
+        manager->Bg2->setActive(false);
 
-        moves = &label(w, "MovesTxt");
-        walker->MovesTxt = handleOf(*moves);
-        Object& obstacle = panel(w, "ObstaclePopup");
-        Object& frame = w.createObject("Frame", &obstacle.transform());
-        popupMessage = &label(w, "Message", &frame.transform());
-        obstaclePopup = &obstacle;
-        crystalPopup = &panel(w, "CrystalPopup");
-        walker->ObstaclePopup = obstacle.handle();
-        walker->CrystalPopup = crystalPopup->handle();
+        // Straight above, held there: the board sits below the middle of the screen, clear of the start
+        // banner that takes presses.
+        built.orbit->setEnabled(false);
+        camera = built.camera->getComponent<Camera>();
+        Transform& eye = camera->transform();
+        eye.setPosition(board.root->transform().position() + Vec3(0, 15, 0));
+        eye.setRotation(lookRotation(Vec3(0, -1, 0), Vec3(0, 0, -1)));
+        eye.setPosition(eye.position() + eye.up() * 3.0f);
 
-        recordPopup = &panel(w, "RecordPopup");
-        Object& card = w.createObject("Card", &recordPopup->transform());
-        Object& inner = w.createObject("Inner", &card.transform());
-        recordFade = &inner.addComponent<Animator>();
-        recordFade->addState("FadeIn");
-        walker->RecordPopup = recordPopup->handle();
-        gameOver = &panel(w, "GameOver");
-        gameOver->addComponent<Animator>().addState("FadeIn");
-        walker->GameOver = gameOver->handle();
-        frameComplete = &panel(w, "FrameComplete");
-        frameComplete->addComponent<Animator>().addState("P2AnimRev");
-        walker->FrameComplete = frameComplete->handle();
-        yourRecord = &label(w, "YourRecord");
-        worldRecord = &label(w, "WorldRecord");
-        recordText = &label(w, "recordText");
-        worldRecordText = &label(w, "worldRecordText");
-        winText = &label(w, "WinText");
-        walker->YourRecord = handleOf(*yourRecord);
-        walker->WorldRecord = handleOf(*worldRecord);
-        walker->recordText = handleOf(*recordText);
-        walker->worldRecordText = handleOf(*worldRecordText);
-        walker->WinText = handleOf(*winText);
+        music = built.music.get();
+        moves = walker->MovesTxt.get();
+        obstaclePopup = walker->ObstaclePopup.get();
+        popupMessage = obstaclePopup->transform().child(0).child(0).object().getComponent<Text>();
+        crystalPopup = walker->CrystalPopup.get();
+        recordPopup = walker->RecordPopup.get();
+        recordFade = recordPopup->transform().child(0).child(0).object().getComponent<Animator>();
+        gameOver = walker->GameOver.get();
+        frameComplete = walker->FrameComplete.get();
+        yourRecord = walker->YourRecord.get();
+        worldRecord = walker->WorldRecord.get();
+        recordText = walker->recordText.get();
+        worldRecordText = walker->worldRecordText.get();
+        winText = walker->WinText.get();
         cups.clear();
-        for (int r = 1; r <= 3; ++r) {
-            Image& cup = w.createObject("Cup" + std::to_string(r)).addComponent<Image>();
-            cup.color = Vec4(0.3f, 0.3f, 0.3f, 1.0f);
-            cups.push_back(&cup);
-            walker->Cup.push_back(handleOf(cup));
-        }
-
-        Object& host = w.createObject("Level1Manager");
-        manager = &host.addComponent<Level1Manager>();
-        manager->pm = character.walker;
-        manager->mi = handleOf(*menu);
-        manager->TouchPlane = board.planes;
-        manager->LevelData = readAsset(layoutFile(3));
-        manager->TopObj = board.face(Face::Top);
-        manager->PlayerMat = character.material;
-        manager->ObsPopup = obstacle.handle();
-        manager->CrystalPopup = crystalPopup->handle();
-        manager->MovesTxt = walker->MovesTxt;
-        walker->lmgr1 = handleOf(*manager);
+        for (const Handle<Image>& cup : walker->Cup) cups.push_back(cup.get());
     }
+
+    CubeLevelScene built;
 };
 
 }  // namespace mv::test

@@ -118,7 +118,8 @@ TEST(WalkerPopup, NoPauseWithTwoPlayers) {
 TEST(WalkerPopup, BlitzTellsTheTimePenaltyOnThePopup) {
     WalkerFixture genius;
     genius.fadeIn();
-    EXPECT_EQ(genius.popupMessage->text, "");
+    // Genius keeps the scene's own text.
+    EXPECT_EQ(genius.popupMessage->text, "Convert tile color ? \n Penalty - 3 extra moves will be added");
     WalkerFixture blitz({.blitz = true});
     blitz.fadeIn();
     EXPECT_EQ(blitz.popupMessage->text, "Convert tile color ? \n Penalty - 3 extra seconds will be added");

@@ -208,8 +208,9 @@ TEST_P(BoardTurns, GeniusNeverPullsTheFloorFromUnderTheCharacter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardTurns, ::testing::Values(3, 4, 5, 6),
-                         [](const auto& info) { return "N" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardTurns, ::testing::Values(3, 4, 5, 6), [](const auto& info) {
+    return std::string("N").append(std::to_string(info.param));
+});
 
 }  // namespace
 }  // namespace mv::test

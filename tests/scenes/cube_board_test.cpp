@@ -162,8 +162,9 @@ TEST(CubeBoardSizes, OnlyThreeToSixAreBuilt) {
     EXPECT_TRUE(world->allObjects().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CubeBoard, ::testing::Values(3, 4, 5, 6),
-                         [](const auto& info) { return "N" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, CubeBoard, ::testing::Values(3, 4, 5, 6), [](const auto& info) {
+    return std::string("N").append(std::to_string(info.param));
+});
 
 }  // namespace
 }  // namespace mv::test

@@ -26,6 +26,7 @@
 #include "game/scene_names.h"
 #include "game/tags.h"
 #include "platform/headless.h"
+#include "platform/source_assets.h"
 #include "scenes/level1_scene.h"
 #include "scenes/scene_list.h"
 
@@ -35,7 +36,7 @@ namespace {
 class Level1SceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        world = makeHeadlessWorld();
+        world = makeHeadlessWorld(nullptr, 1, test::sourceAssets());
         world->prefs().setInt(keys::Levels, 1);
         world->prefs().setInt(keys::CurrentLevel, 1);
         world->prefs().setInt(keys::isRated, 1);
@@ -56,7 +57,7 @@ protected:
     }
 
     std::unique_ptr<World> world;
-    Level1Scene scene;
+    CubeLevelScene scene;
 };
 
 TEST(Level1SceneList, TheBuildPlaysLevel1) {
@@ -98,7 +99,8 @@ TEST_F(Level1SceneTest, TagsAndNamesOfTheBoard) {
 }
 
 TEST_F(Level1SceneTest, ManagerReferences) {
-    const Level1Manager& m = *scene.manager;
+    ASSERT_TRUE(dynamic_cast<const Level1Manager*>(scene.manager.get()));
+    const CubeLevelManager& m = *scene.manager;
     EXPECT_EQ(m.pm, scene.character.walker);
     EXPECT_EQ(m.mi, scene.menu);
     EXPECT_EQ(m.TouchPlane, scene.board.planes);
@@ -159,7 +161,7 @@ TEST_F(Level1SceneTest, ManagerReferences) {
 
 TEST_F(Level1SceneTest, CharacterReferences) {
     const AutoPlayerMovement& c = *scene.character.walker;
-    const Level1Manager& m = *scene.manager;
+    const CubeLevelManager& m = *scene.manager;
     EXPECT_FALSE(c.enabled());  // until the fade-in ends
     EXPECT_EQ(c.object().tag(), tags::Player);
     EXPECT_EQ(c.lmgr1.get(), &m);

@@ -1,0 +1,187 @@
+#include "scenes/cube_level_scene.h"
+
+#include <array>
+#include <string>
+
+#include "board/auto_player_movement.h"
+#include "board/cube_level_manager.h"
+#include "board/cube_rotation.h"
+#include "board/gem_collision.h"
+#include "core/assets.h"
+#include "core/audio.h"
+#include "core/audio_source.h"
+#include "core/button.h"
+#include "core/camera.h"
+#include "core/material.h"
+#include "core/mesh_renderer.h"
+#include "core/physics.h"
+#include "core/text_mesh.h"
+#include "core/world.h"
+#include "frontend/menu_inputs.h"
+#include "game/keys.h"
+#include "game/tags.h"
+#include "scenes/in_level_menu.h"
+#include "scenes/level_panels.h"
+#include "scenes/orbit_camera.h"
+#include "scenes/result_panels.h"
+
+namespace mv {
+namespace {
+
+const Vec4 kSky{0.58f, 0.66f, 0.8f, 1.0f};
+const Vec4 kCubeBody{0.2f, 0.22f, 0.28f, 1.0f};
+// Tiles let the cube beneath show through, so a blue cube reads as a blue tile.
+const Vec4 kTileGlass{1.0f, 1.0f, 1.0f, 0.2f};
+const Vec4 kGoal{0.97f, 0.74f, 0.22f, 0.85f};
+const Vec4 kGemColor{0.35f, 0.9f, 0.95f, 1.0f};
+constexpr float kMusicVolume = 0.3f;
+
+// The manager places the gem 2 units over its tile; its pickup reaches down to where the character's feet
+// stand, and stays below the tile's face so taps and swipes on that tile still hit the tile.
+constexpr float kGemLift = 2.0f;
+constexpr float kGemReach = 0.12f;
+
+Object& makeGem(World& world) {
+    Object& gem = world.createObject("Gem");
+    gem.setTag(std::string(tags::Gem));
+    SphereCollider& reach = gem.addComponent<SphereCollider>();
+    reach.isTrigger = true;
+    reach.radius = kGemReach;
+    reach.center = Vec3(0.0f, -kGemLift - 0.1f, 0.0f);
+    Object& stone = world.createObject("Stone", &gem.transform());
+    stone.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.45f, 0.0f));
+    // A cube stood on its corner reads as a cut stone.
+    stone.transform().setLocalRotation(fromEuler(Vec3(45.0f, 0.0f, 35.0f)));
+    stone.transform().setLocalScale(Vec3(0.3f));
+    auto& mesh = stone.addComponent<MeshRenderer>();
+    mesh.mesh = MeshKind::box;
+    mesh.material = makeMaterial(kGemColor);
+    Object& count = world.createObject("GemsTxt", &gem.transform());
+    count.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.9f, 0.0f));
+    TextMesh& label = count.addComponent<TextMesh>();
+    label.characterSize = 0.25f;
+    label.color = kGemColor;
+    GemCollision& pickup = gem.addComponent<GemCollision>();
+    pickup.GemsTxt = handleOf(label);
+    pickup.gemHit = world.audio().clip(clip_names::kChime);
+    return gem;
+}
+
+void log(World& world, const CubeLevelRecipe& recipe, const std::string& line) {
+    std::string text(recipe.scene);
+    text.append(": ").append(line);
+    world.log().print(text);
+}
+
+std::string readLayout(World& world, const CubeLevelRecipe& recipe) {
+    AssetText layout = world.assets().readText(recipe.layoutFile);
+    if (!layout.ok()) log(world, recipe, layout.error);
+    return std::move(layout.text);
+}
+
+// The scene's own group arrays, in board order.
+void fillGroups(World& world, const CubeLevelRecipe& recipe, CubeLevelManager& m, const BoardParts& board) {
+    for (const CubeGroupArray& group : recipe.groups) {
+        std::vector<Handle<Object>>* members = group.array ? group.array(m) : nullptr;
+        if (!members) {
+            log(world, recipe, "its manager has no array for the group " + std::string(group.tag));
+            continue;
+        }
+        for (const Handle<Object>& cube : board.cubes)
+            if (cube && cube->tag() == group.tag) members->push_back(cube);
+    }
+}
+
+// The character's manager slot is the one of the scene's "CurrentLevel" row.
+void linkCharacterManager(AutoPlayerMovement& walker, CubeLevelManager& m) {
+    const std::array<Handle<CubeLevelManager>*, 4> slots = {&walker.lmgr1, &walker.lmgr2, &walker.lmgr3,
+                                                            &walker.lmgr4};
+    const int row = m.settings().row;
+    if (row >= 1 && row <= static_cast<int>(slots.size())) *slots[static_cast<size_t>(row - 1)] = handleOf(m);
+}
+
+// Every reference between the board, the character, the menu and the manager, in one place; the orbit
+// camera takes its target and menu from its builder.
+void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m) {
+    AutoPlayerMovement& walker = *scene.character.walker;
+    m.pm = scene.character.walker;
+    m.mi = scene.menu;
+    m.TouchPlane = scene.board.planes;
+    m.LevelData = readLayout(world, recipe);
+    m.TopObj = scene.board.face(Face::Top);
+    fillGroups(world, recipe, m, scene.board);
+    m.PlayerMat = scene.character.material;
+    m.PlayerCube = scene.character.cube;
+    m.PlayerBase = scene.character.base;
+    // The HUD's skip button asks first; the menu owns that dialog.
+    if (Button* skip = m.SkipBtn ? m.SkipBtn->getComponent<Button>() : nullptr)
+        skip->onClick = [menu = scene.menu] {
+            if (menu) menu->SkipMessage();
+        };
+
+    walker.mi = scene.menu;
+    walker.GameMusic = scene.music;
+    linkCharacterManager(walker, m);
+    walker.ObstaclePopup = m.ObsPopup;
+    walker.CrystalPopup = m.CrystalPopup;
+    walker.MovesTxt = m.MovesTxt;
+}
+
+}  // namespace
+
+CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) {
+    CubeLevelScene scene;
+    const PreferenceStore& prefs = world.prefs();
+
+    const auto cubeMaterial = makeMaterial(kCubeBody);
+    BoardOptions boardOptions;
+    boardOptions.cubeMaterial = cubeMaterial;
+    boardOptions.tileMaterial = makeMaterial(kTileGlass, Shader::unlit);
+    boardOptions.goalMaterial = makeMaterial(kGoal, Shader::unlit);
+    scene.board = buildCubeBoard(world, recipe.n, boardOptions);
+    if (!scene.board.root) return scene;  // a size the board builder refuses; it logged why
+    Transform& centre = scene.board.root->transform();
+
+    const Vec3 eye =
+        centre.position() + fromEuler(recipe.view.euler) * Vec3(0.0f, 0.0f, recipe.view.distance);
+    InLevelMenuOptions menuOptions;
+    menuOptions.cubeMaterial = cubeMaterial;
+    menuOptions.camPos = eye;
+    menuOptions.camRot = recipe.view.euler;
+    scene.menu = handleOf(buildInLevelMenu(world, menuOptions));
+
+    OrbitCameraOptions orbitOptions;
+    orbitOptions.position = eye;
+    CubeRotation& orbit = buildOrbitCamera(world, centre, scene.menu, orbitOptions);
+    orbit.transform().setRotation(fromEuler(recipe.view.euler));
+    orbit.object().getComponent<Camera>()->backgroundColor = kSky;
+    scene.orbit = handleOf(orbit);
+    scene.camera = orbit.object().handle();
+
+    scene.character = buildCharacter(world, scene.board);
+    Object& music = world.createObject("GameMusic");
+    AudioSource& musicSource = music.addComponent<AudioSource>();
+    musicSource.clip = world.audio().clip(clip_names::kMusic);
+    musicSource.loop = true;
+    musicSource.volume = kMusicVolume;
+    musicSource.mute = prefs.getInt(keys::IsSound) > 0;
+    scene.music = handleOf(musicSource);
+
+    // The gem's pickup finds the manager's audio source by this name.
+    Object& host = world.createObject("Manager");
+    CubeLevelManager& m = recipe.manager(host);
+    scene.manager = handleOf(m);
+    if (m.settings().scene != recipe.scene)
+        log(world, recipe, "its manager plays the tables of " + std::string(m.settings().scene));
+    m.Gem = [](World& w) -> Object& { return makeGem(w); };
+    buildLevelPanels(world, m);
+
+    link(world, recipe, scene, m);
+    const ResultPanels results =
+        buildResultPanels(world, *scene.character.walker, m, prefs.getInt(keys::isHotseat) > 0);
+    scene.recordPopup = results.record;
+    scene.completed = results.completed;
+    return scene;
+}
+
+}  // namespace mv

@@ -1,0 +1,92 @@
+// The recipe of a single-player cube scene: from one `CubeLevelRecipe` row it builds the board of edge N,
+// the in-level menu, the orbit camera, the character with the level music, the scene's level manager with
+// its layout file, gem and panels, and the character's result panels, and links them to each other.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/handle.h"
+#include "core/math.h"
+#include "core/object.h"
+#include "scenes/character_figure.h"
+#include "scenes/cube_board.h"
+
+namespace mv {
+
+class AudioSource;
+class CubeLevelManager;
+class CubeRotation;
+class MenuInputs;
+class World;
+
+// The camera's starting view, which the menu's camera reset returns to.
+struct CubeView {
+    Vec3 euler{0.0f};        // degrees: the camera's turn, looking at the cube's centre
+    float distance = 10.0f;  // from the cube's centre
+};
+
+// A surface group and the manager array its members fill, in board order: the scene's own arrays, which a
+// manager keeps instead of searching the tags when two players play.
+struct CubeGroupArray {
+    std::string_view tag;
+    std::vector<Handle<Object>>* (*array)(CubeLevelManager&) = nullptr;  // null: not that manager's array
+};
+
+namespace detail {
+template <class Member>
+struct MemberOwner;
+template <class Owner, class Field>
+struct MemberOwner<Field Owner::*> {
+    using type = Owner;
+};
+}  // namespace detail
+
+// The group array `Member` of a manager of its class, for `CubeGroupArray`; null for any other manager.
+template <auto Member>
+std::vector<Handle<Object>>* groupArray(CubeLevelManager& manager) {
+    using Owner = typename detail::MemberOwner<decltype(Member)>::type;
+    if constexpr (std::is_same_v<Owner, CubeLevelManager>) {
+        return &(manager.*Member);
+    } else {
+        Owner* owner = dynamic_cast<Owner*>(&manager);
+        return owner ? &(owner->*Member) : nullptr;
+    }
+}
+
+// Adds the manager of class `Manager` to the scene's manager object, for `CubeLevelRecipe::manager`.
+template <class Manager>
+CubeLevelManager& addManager(Object& host) {
+    return host.addComponent<Manager>();
+}
+
+// What differs between the cube scenes. The manager's class carries its `CubeSceneSettings`.
+struct CubeLevelRecipe {
+    std::string_view scene;       // the name the scene registers under
+    int n = 3;                    // the cube's edge
+    std::string_view layoutFile;  // the level layout, inside the data directory
+    CubeView view;
+    CubeLevelManager& (*manager)(Object& host) = nullptr;
+    std::span<const CubeGroupArray> groups;
+};
+
+// What the recipe made, for tests and tools that look the scene over.
+struct CubeLevelScene {
+    BoardParts board;
+    CharacterParts character;
+    Handle<CubeLevelManager> manager;
+    Handle<MenuInputs> menu;
+    Handle<CubeRotation> orbit;
+    Handle<Object> camera;
+    Handle<AudioSource> music;   // the level music, `GameMusic` of the character
+    Handle<Object> recordPopup;  // the character's record panel
+    Handle<Object> completed;    // the character's level-complete panel
+};
+
+// A layout file that cannot be read is logged with the scene's name (without it no plane turns); so is a
+// row whose manager plays another scene's tables or lacks one of the row's group arrays.
+CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe);
+
+}  // namespace mv

@@ -1,0 +1,245 @@
+// The cube-level recipe: every row of the build's table agrees with the game's tables, and a row is all a
+// larger cube scene takes. Rows for the cubes of edge 4, 5 and 6 build in a headless world with stand-in
+// managers of their scenes, are wired like "Level1", and play their level start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "board/auto_player_movement.h"
+#include "board/cube_level_manager.h"
+#include "board/cube_rotation.h"
+#include "core/camera.h"
+#include "core/world.h"
+#include "frontend/menu_inputs.h"
+#include "game/blue_count_table.h"
+#include "game/cube_size_table.h"
+#include "game/keys.h"
+#include "game/layers.h"
+#include "game/level_layout.h"
+#include "game/scene_names.h"
+#include "game/tags.h"
+#include "platform/headless.h"
+#include "platform/source_assets.h"
+#include "scenes/cube_level_recipes.h"
+#include "scenes/cube_level_scene.h"
+#include "scenes/scene_list.h"
+
+namespace mv {
+namespace {
+
+// Stand-ins for the managers of the larger scenes: the one design with a scene's settings, and the group
+// arrays beyond the four every manager has.
+template <const CubeSceneSettings& Settings>
+class RowManager : public CubeLevelManager {
+public:
+    RowManager() : CubeLevelManager(Settings) {}
+    std::vector<Handle<Object>> CubeObj5, CubeObj6, CubeObj7, CubeObj8;
+
+protected:
+    std::vector<Handle<Object>>* groupObjects(size_t group) override {
+        std::vector<Handle<Object>>* more[] = {&CubeObj5, &CubeObj6, &CubeObj7, &CubeObj8};
+        return group >= 4 && group < 8 ? more[group - 4] : CubeLevelManager::groupObjects(group);
+    }
+};
+
+constexpr CubeSceneSettings kLevel2{.scene = scenes::Level2, .row = 2, .hasTips = false, .gemTileCount = 16};
+constexpr CubeSceneSettings kLevel3{.scene = scenes::Level3, .row = 3, .hasTips = false, .gemTileCount = 16};
+constexpr CubeSceneSettings kLevel4{.scene = scenes::Level4, .row = 4, .hasTips = false, .gemTileCount = 16};
+using Level2Stand = RowManager<kLevel2>;
+using Level3Stand = RowManager<kLevel3>;
+using Level4Stand = RowManager<kLevel4>;
+
+const CubeGroupArray kLevel2Groups[] = {
+    {"Corner", groupArray<&CubeLevelManager::CubeObj>},
+    {"Center", groupArray<&CubeLevelManager::CubeObj2>},
+    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},
+    {"Rest", groupArray<&CubeLevelManager::CubeObj4>},
+};
+const CubeGroupArray kLevel3Groups[] = {
+    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
+    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
+    {"Rest", groupArray<&Level3Stand::CubeObj5>},       {"Center2", groupArray<&Level3Stand::CubeObj6>},
+};
+const CubeGroupArray kLevel4Groups[] = {
+    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
+    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
+    {"Center2", groupArray<&Level4Stand::CubeObj5>},    {"Edge2", groupArray<&Level4Stand::CubeObj6>},
+    {"Inner2", groupArray<&Level4Stand::CubeObj7>},     {"Rest", groupArray<&Level4Stand::CubeObj8>},
+};
+
+const CubeLevelRecipe kLargerRows[] = {
+    {.scene = scenes::Level2,
+     .n = 4,
+     .layoutFile = "levels/Level2.xml",
+     .view = {{-34.0f, 40.0f, 0.0f}, 14.0f},
+     .manager = addManager<Level2Stand>,
+     .groups = kLevel2Groups},
+    {.scene = scenes::Level3,
+     .n = 5,
+     .layoutFile = "levels/Level3.xml",
+     .view = {{-34.0f, 40.0f, 0.0f}, 17.0f},
+     .manager = addManager<Level3Stand>,
+     .groups = kLevel3Groups},
+    {.scene = scenes::Level4,
+     .n = 6,
+     .layoutFile = "levels/Level4.xml",
+     .view = {{-34.0f, 40.0f, 0.0f}, 20.0f},
+     .manager = addManager<Level4Stand>,
+     .groups = kLevel4Groups},
+};
+
+// A row's scene in a headless world that reads the source tree's data, entered on its first level.
+struct RowWorld {
+    std::unique_ptr<World> world;
+    CubeLevelScene scene;
+
+    explicit RowWorld(const CubeLevelRecipe& row, std::unique_ptr<Assets> assets = test::sourceAssets()) {
+        world = makeHeadlessWorld(nullptr, 1, std::move(assets));
+        const BlueCountTable* table = BlueCountTable::forScene(row.scene);
+        world->prefs().setInt(keys::Levels, table ? table->firstLevel : 1);
+        world->prefs().setInt(keys::CurrentLevel, row.n - 2);
+        world->prefs().setInt(keys::isRated, 1);
+        world->scenes().add(std::string(row.scene),
+                            [this, &row](World& w) { scene = buildCubeLevelScene(w, row); });
+        world->loadSceneNow(row.scene);
+    }
+
+    bool logged(std::string_view fragment) const { return world->log().contains(fragment); }
+};
+
+TEST(CubeLevelRecipes, EveryRowAgreesWithTheTablesAndIsRegistered) {
+    SceneRegistry registry;
+    registerScenes(registry);
+    const std::vector<std::string_view> files = sceneDataFiles();
+    ASSERT_FALSE(cubeLevelRecipes().empty());
+    for (const CubeLevelRecipe& row : cubeLevelRecipes()) {
+        SCOPED_TRACE(row.scene);
+        EXPECT_EQ(findCubeLevelRecipe(row.scene), &row);
+        EXPECT_NE(registry.find(row.scene), nullptr);
+        EXPECT_NE(std::find(files.begin(), files.end(), row.layoutFile), files.end());
+        EXPECT_TRUE(test::sourceAssets()->readText(row.layoutFile).ok());
+
+        RowWorld w(row);
+        ASSERT_TRUE(w.scene.manager);
+        const CubeSceneSettings& settings = w.scene.manager->settings();
+        EXPECT_EQ(settings.scene, row.scene);
+        ASSERT_TRUE(CubeSizeTable::row(settings.row));
+        EXPECT_EQ(CubeSizeTable::row(settings.row)->n, row.n);
+        // The row names the table's groups, in the order the manager searches them.
+        const BlueCountTable* table = BlueCountTable::forScene(row.scene);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(row.groups.size(), table->groups.size());
+        for (size_t g = 0; g < row.groups.size(); ++g) EXPECT_EQ(row.groups[g].tag, table->groups[g].tag);
+    }
+    EXPECT_EQ(findCubeLevelRecipe(scenes::Menu), nullptr);
+}
+
+class LargerCubeRow : public testing::TestWithParam<int> {
+protected:
+    const CubeLevelRecipe& row() const { return kLargerRows[static_cast<size_t>(GetParam() - 4)]; }
+};
+
+TEST_P(LargerCubeRow, BuildsTheBoardAndWiresItLikeLevel1) {
+    const int n = GetParam();
+    const RowWorld w(row());
+    const CubeLevelScene& scene = w.scene;
+    ASSERT_TRUE(scene.manager);
+    const CubeLevelManager& m = *scene.manager;
+    const AutoPlayerMovement& walker = *scene.character.walker;
+    EXPECT_FALSE(w.logged(std::string(row().scene) + ": ")) << "the recipe complained";
+
+    ASSERT_EQ(scene.board.planes.size(), static_cast<size_t>(3 * n));
+    EXPECT_EQ(m.TouchPlane, scene.board.planes);
+    ASSERT_EQ(m.TopObj.size(), static_cast<size_t>(n * n));
+    EXPECT_EQ(m.TopObj, scene.board.face(Face::Top));
+    EXPECT_EQ(w.world->findAllWithTag(tags::Top).size(), static_cast<size_t>(n * n));
+    const ParsedLayout layout = LevelLayout::parse(m.LevelData);
+    ASSERT_TRUE(std::holds_alternative<LevelLayout>(layout));
+    EXPECT_EQ(std::get<LevelLayout>(layout).entries().size(), static_cast<size_t>(n * n));
+
+    // Every group array holds the table's members, each still carrying its group tag.
+    CubeLevelManager& writable = *scene.manager;
+    const BlueCountTable& table = *BlueCountTable::forScene(row().scene);
+    for (size_t g = 0; g < table.groups.size(); ++g) {
+        SCOPED_TRACE(table.groups[g].tag);
+        const std::vector<Handle<Object>>* members = row().groups[g].array(writable);
+        ASSERT_TRUE(members);
+        ASSERT_EQ(members->size(), static_cast<size_t>(table.groups[g].memberCount));
+        for (const Handle<Object>& cube : *members) {
+            ASSERT_TRUE(cube);
+            EXPECT_EQ(cube->tag(), table.groups[g].tag);
+        }
+    }
+
+    EXPECT_EQ(m.pm, scene.character.walker);
+    EXPECT_EQ(m.mi, scene.menu);
+    EXPECT_EQ(m.PlayerMat, scene.character.material);
+    EXPECT_EQ(m.PlayerCube, scene.character.cube);
+    EXPECT_EQ(m.PlayerBase, scene.character.base);
+    EXPECT_TRUE(m.Gem);
+    EXPECT_TRUE(m.HUD && m.GameOver && m.ObsPopup && m.CrystalPopup && m.MovesTxt && m.arc);
+    // The character reaches its manager through the slot of the scene's row, and no other.
+    const Handle<CubeLevelManager> slots[] = {walker.lmgr1, walker.lmgr2, walker.lmgr3, walker.lmgr4};
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(slots[r - 1].get(), r == n - 2 ? &m : nullptr) << "lmgr" << r;
+    EXPECT_EQ(walker.mi, scene.menu);
+    EXPECT_EQ(walker.ObstaclePopup, m.ObsPopup);
+    EXPECT_EQ(walker.CrystalPopup, m.CrystalPopup);
+    EXPECT_EQ(walker.MovesTxt, m.MovesTxt);
+    EXPECT_EQ(walker.GameMusic, scene.music);
+    EXPECT_TRUE(scene.recordPopup && scene.completed);
+
+    EXPECT_EQ(scene.orbit->target, scene.board.root->transform().handle());
+    EXPECT_EQ(scene.orbit->mi, scene.menu);
+    EXPECT_EQ(w.world->mainCamera(), scene.camera->getComponent<Camera>());
+    EXPECT_LT(distance(scene.menu->CamPos, scene.camera->transform().position()), 1e-3f);
+    EXPECT_NEAR(distance(scene.camera->transform().position(), scene.board.root->transform().position()),
+                row().view.distance, 1e-3f);
+}
+
+TEST_P(LargerCubeRow, PlaysItsLevelStart) {
+    const int n = GetParam();
+    RowWorld w(row());
+    runFrames(*w.world, 60);
+    const CubeLevelManager& m = *w.scene.manager;
+    EXPECT_TRUE(m.faded());
+    EXPECT_TRUE(w.scene.character.walker->enabled());
+    EXPECT_EQ(w.world->prefs().getInt(keys::CurrentIndex), n);
+    EXPECT_EQ(w.scene.character.walker->goalTile(), n * (n - 1) + 1);
+    EXPECT_EQ(w.world->findAllWithTag(tags::Cube).size(), static_cast<size_t>(n * n * n));
+    size_t blue = 0;
+    for (const Handle<Object>& cube : w.scene.board.cubes)
+        if (cube && cube->layer() == layers::WalkableCubeLayer) ++blue;
+    const BlueCountTable& table = *BlueCountTable::forScene(row().scene);
+    EXPECT_EQ(blue, static_cast<size_t>(*table.totalBlueCount(table.firstLevel)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerCubeRow, testing::Values(4, 5, 6),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string("N").append(std::to_string(info.param));
+                         });
+
+TEST(CubeLevelScene, AMissingLayoutFileIsLoggedNamingIt) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "morravel-no-levels";
+    std::filesystem::create_directories(empty);
+    const RowWorld w(*findCubeLevelRecipe(scenes::Level1), std::make_unique<FileAssets>(empty));
+    EXPECT_TRUE(w.scene.manager->LevelData.empty());
+    EXPECT_TRUE(w.logged("Level1: cannot read the data file " + (empty / "levels/Level1.xml").string()));
+    std::filesystem::remove_all(empty);
+}
+
+TEST(CubeLevelScene, ARowWhoseManagerLacksAGroupArrayOrPlaysAnotherSceneIsLogged) {
+    CubeLevelRecipe wrong = kLargerRows[1];  // "Level3", whose "Rest" and "Center2" are its manager's own
+    wrong.manager = addManager<Level2Stand>;
+    const RowWorld w(wrong);
+    EXPECT_TRUE(w.logged("Level3: its manager plays the tables of Level2"));
+    EXPECT_TRUE(w.logged("Level3: its manager has no array for the group Rest"));
+    EXPECT_TRUE(w.logged("Level3: its manager has no array for the group Center2"));
+}
+
+}  // namespace
+}  // namespace mv
