@@ -54,7 +54,7 @@ protected:
     // Some objects hang under others, some are switched off; triggers and solids are mixed.
     Object& randomObject(World& world, const Scene& s, std::vector<Object*>& made) {
         Transform* parent = !made.empty() && chance(0.3f) ? &made[rng() % made.size()]->transform() : nullptr;
-        Object& o = world.createObject("o" + std::to_string(made.size()), parent);
+        Object& o = world.createObject(std::string("o").append(std::to_string(made.size())), parent);
         o.transform().setPosition(place(s));
         o.transform().setEulerAngles(turn(s));
         if (!s.onLattice) o.transform().setLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), uniform(0.5f, 2)});

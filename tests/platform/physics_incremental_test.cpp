@@ -70,7 +70,7 @@ protected:
         Transform* parent = nullptr;
         if (!objects.empty() && chance(0.4f))
             if (Object* p = anyLive()) parent = &p->transform();
-        Object& o = world->createObject("o" + std::to_string(objects.size()), parent);
+        Object& o = world->createObject(std::string("o").append(std::to_string(objects.size())), parent);
         o.transform().setPosition(place());
         o.transform().setEulerAngles(turn());
         if (chance(0.3f)) o.transform().setLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), uniform(0.5f, 2)});

@@ -239,8 +239,8 @@ TEST_F(Triggers, LatticeNeighboursOnlyTouchWhileASliceVolumeTakesExactlyItsCubes
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 3; ++y)
                 for (int z = 0; z < 3; ++z)
-                    box("C" + std::to_string(y), Vec3(x, y, z) - Vec3(1.0f), true, Vec3(1.0f),
-                        &body.transform());
+                    box(std::string("C").append(std::to_string(y)), Vec3(x, y, z) - Vec3(1.0f), true,
+                        Vec3(1.0f), &body.transform());
         box("Slice", {0, 0, 0}, true, {3.0f, 0.9f, 3.0f}, &body.transform());
         body.transform().setPosition(c.position);
         body.transform().setEulerAngles(c.euler);
