@@ -53,13 +53,15 @@ public:
     Handle<Object>& IncorrectSwipe = swipe.IncorrectSwipe;
     bool& canMove = swipe.canMove;  // set for the board's lock seconds after an accepted turn
 
-    // What every board's swipes share; the label and the audio source serve the rest of the level too.
-    std::string LevelData;      // the text of the scene's level layout file
-    Handle<Object> smallSwipe;  // a swipe hint the decoder only hides
-    Handle<Text> MovesTxt;
-    Handle<AudioSource> arc;
-    AudioClip swipeSound;
-    AudioClip Beep;
+    // The board's decoding, with what every board's swipes share; the label and the audio source serve the
+    // rest of the level too.
+    SwipeDecoder decoder{*this};
+    std::string& LevelData = decoder.shared.LevelData;       // the text of the scene's level layout file
+    Handle<Object>& smallSwipe = decoder.shared.smallSwipe;  // a swipe hint the decoder only hides
+    Handle<Text>& MovesTxt = decoder.shared.MovesTxt;
+    Handle<AudioSource>& arc = decoder.shared.arc;
+    AudioClip& swipeSound = decoder.shared.swipeSound;
+    AudioClip& Beep = decoder.shared.Beep;
 
     // Scene references.
     Handle<AutoPlayerMovement> pm;  // the character, held switched off until the fade-in ends
@@ -184,8 +186,9 @@ protected:
     void makeBlue(Object& cube);
     void leaveFor(std::string_view scene);
 
-    Handle<Object> Obstacle;  // the top tile on which the last press on a top tile began
-    bool isInvalid = false;   // a refusal feedback is running
+    Handle<Object>& Obstacle =
+        decoder.shared.Obstacle;                 // the top tile on which the last press on a top tile began
+    bool& isInvalid = decoder.shared.isInvalid;  // a refusal feedback is running
 
     int level = 0;
     int colorCode = 0;
@@ -211,16 +214,6 @@ private:
 
     CubeSceneSettings settings_;
     int popupAnswers_ = 0;
-    // Last: it refers to the fields above.
-    SwipeDecoder decoder_{{.host = *this,
-                           .LevelData = LevelData,
-                           .Obstacle = Obstacle,
-                           .isInvalid = isInvalid,
-                           .smallSwipe = smallSwipe,
-                           .MovesTxt = MovesTxt,
-                           .arc = arc,
-                           .swipeSound = swipeSound,
-                           .Beep = Beep}};
 };
 
 }  // namespace mv

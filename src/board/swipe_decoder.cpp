@@ -73,7 +73,7 @@ void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
                 flagOf(board, *face) = true;
                 board.isSwipe = true;
                 board.index1 = *number;
-                if (*face == Face::Top) shared_.Obstacle = tile.handle();
+                if (*face == Face::Top) shared.Obstacle = tile.handle();
             }
         }
     }
@@ -97,11 +97,11 @@ void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
 }
 
 void SwipeDecoder::checkFace(SwipeBoard& board, Face face, int a, int b) {
-    const bool colorMode = colorModeOn(shared_.host.world().prefs());
+    const bool colorMode = colorModeOn(host_.world().prefs());
     const SwipeOutcome outcome = SwipePlaneMap(board.cubeSize(), face, a, b, colorMode);
     if (outcome.kind == SwipeOutcome::Kind::turn)
         EnablePlane(board, outcome.turn.plane, outcome.turn.isReverse);
-    if (outcome.kind == SwipeOutcome::Kind::refuse) shared_.host.startRoutine(InvalidSwipe(board));
+    if (outcome.kind == SwipeOutcome::Kind::refuse) host_.startRoutine(InvalidSwipe(board));
 }
 
 void SwipeDecoder::EnablePlane(SwipeBoard& board, int value, bool flag) {
@@ -109,41 +109,41 @@ void SwipeDecoder::EnablePlane(SwipeBoard& board, int value, bool flag) {
     if (value < 0 || value >= static_cast<int>(board.TouchPlane.size())) return;
     Object* plane = board.TouchPlane[static_cast<size_t>(value)].get();
     if (!plane) return;
-    PreferenceStore& prefs = shared_.host.world().prefs();
+    PreferenceStore& prefs = host_.world().prefs();
     hideHint();
     const bool colorMode = colorModeOn(prefs);
     if (planeLocked(value, board.val1, board.val2, colorMode)) {
-        shared_.host.startRoutine(InvalidSwipe(board));
+        host_.startRoutine(InvalidSwipe(board));
         return;
     }
     if (!colorMode) playState(board.IncorrectSwipe, states::IncorrectSwipeAnimRev);
 
-    const int moves = prefs.getInt(shared_.movesKey) + 1;
-    prefs.setInt(shared_.movesKey, moves);
-    setText(shared_.MovesTxt, std::to_string(moves));
+    const int moves = prefs.getInt(shared.movesKey) + 1;
+    prefs.setInt(shared.movesKey, moves);
+    setText(shared.MovesTxt, std::to_string(moves));
 
     board.isReady = false;
     clearPress(board);
     board.canMove = true;
-    shared_.host.startRoutine(EnableMove(board));
+    host_.startRoutine(EnableMove(board));
 
     if (prefs.getInt(keys::IsSound) <= 0)
-        if (AudioSource* source = shared_.arc.get()) source->playOneShot(shared_.swipeSound);
+        if (AudioSource* source = shared.arc.get()) source->playOneShot(shared.swipeSound);
 
     turnPlane(*plane, flag);
 }
 
 bool SwipeDecoder::GetLevel(SwipeBoard& board) {
     if (!levels_) {
-        levels_ = LevelLayout::parse(shared_.LevelData);
+        levels_ = LevelLayout::parse(shared.LevelData);
         if (const auto* error = std::get_if<LayoutError>(&*levels_))
-            shared_.host.world().log().print("level layout: " + error->message);
+            host_.world().log().print("level layout: " + error->message);
     }
     return AssignPositions(board, *levels_);
 }
 
 bool SwipeDecoder::AssignPositions(SwipeBoard& board, const ParsedLayout& levels) const {
-    const TileLookup lookup = positions(levels, shared_.host.world().prefs().getInt(board.tileKey));
+    const TileLookup lookup = positions(levels, host_.world().prefs().getInt(board.tileKey));
     const PosValues* values = std::get_if<PosValues>(&lookup);
     if (!values) return false;
     board.val1 = values->val1;
@@ -155,17 +155,17 @@ bool SwipeDecoder::AssignPositions(SwipeBoard& board, const ParsedLayout& levels
 
 Routine SwipeDecoder::InvalidSwipe(SwipeBoard& board) {
     co_await next_frame();
-    if (shared_.isInvalid) co_return;
-    World& world = shared_.host.world();
+    if (shared.isInvalid) co_return;
+    World& world = host_.world();
     world.device().vibrate();
     hideHint();
     setShown(board.IncorrectSwipe, true);
     playState(board.IncorrectSwipe, states::IncorrectSwipeAnim);
     if (world.prefs().getInt(keys::IsSound) <= 0)
-        if (AudioSource* source = shared_.arc.get()) source->playOneShot(shared_.Beep);
-    shared_.isInvalid = true;
+        if (AudioSource* source = shared.arc.get()) source->playOneShot(shared.Beep);
+    shared.isInvalid = true;
     co_await wait(0.5f);
-    shared_.isInvalid = false;
+    shared.isInvalid = false;
 }
 
 Routine SwipeDecoder::EnableMove(SwipeBoard& board) {
@@ -174,14 +174,14 @@ Routine SwipeDecoder::EnableMove(SwipeBoard& board) {
 }
 
 std::optional<RaycastHit> SwipeDecoder::castFrom(const SwipeBoard& board, Vec2 at) const {
-    const World& world = shared_.host.world();
+    const World& world = host_.world();
     const Camera* camera = board.camera ? board.camera.get() : world.mainCamera();
     if (!camera) return std::nullopt;
     return world.physics().raycast(camera->screenPointToRay(at));
 }
 
 void SwipeDecoder::hideHint() const {
-    setShown(shared_.smallSwipe, false);
+    setShown(shared.smallSwipe, false);
 }
 
 }  // namespace mv

@@ -24,27 +24,29 @@ class AudioSource;
 class Object;
 class Text;
 
-// What every board of one manager shares, as the manager's own fields: the decoder refers to them.
+// What every board of one component shares. The decoder holds it; a component reaches the parts under the
+// names its scenes know.
 struct SwipeShared {
-    Component& host;  // the manager: runs the routines, and its world gives input, physics, prefs, device
-    const std::string& LevelData;  // the text of the scene's level layout file
-    Handle<Object>& Obstacle;      // the top tile on which the last press on a top tile of any board began
-    bool& isInvalid;               // a refusal feedback is running, on whichever board
-    const Handle<Object>& smallSwipe;  // a swipe hint this only hides
-    const Handle<Text>& MovesTxt;
-    const Handle<AudioSource>& arc;
-    const AudioClip& swipeSound;
-    const AudioClip& Beep;
+    std::string LevelData;      // the text of the scene's level layout file
+    Handle<Object> Obstacle;    // the top tile on which the last press on a top tile of any board began
+    bool isInvalid = false;     // a refusal feedback is running, on whichever board
+    Handle<Object> smallSwipe;  // a swipe hint this only hides
+    Handle<Text> MovesTxt;
+    Handle<AudioSource> arc;
+    AudioClip swipeSound;
+    AudioClip Beep;
     std::string_view movesKey = keys::Moves;  // the one move counter of every board
 };
 
 class SwipeDecoder {
 public:
-    // The routines it starts run on `shared.host` and refer to its fields and boards: the decoder and the
-    // boards it is given must belong to that component.
-    explicit SwipeDecoder(SwipeShared shared) : shared_(shared) {}
+    // The routines it starts run on `host` and refer to the decoder and the boards it is given: both must
+    // belong to that component.
+    explicit SwipeDecoder(Component& host) : host_(host) {}
     SwipeDecoder(const SwipeDecoder&) = delete;
     SwipeDecoder& operator=(const SwipeDecoder&) = delete;
+
+    SwipeShared shared;
 
     // Press, drag and release of one finger on one board.
     void decodeSwipe(SwipeBoard& board, const FingerFrame& finger);
@@ -67,7 +69,7 @@ private:
     std::optional<RaycastHit> castFrom(const SwipeBoard& board, Vec2 at) const;
     void hideHint() const;
 
-    SwipeShared shared_;
+    Component& host_;
     std::optional<ParsedLayout> levels_;
 };
 

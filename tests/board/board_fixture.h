@@ -33,29 +33,12 @@ namespace mv::test {
 class DecoderHost : public Behaviour {
 public:
     SwipeBoard swipe;
-    std::string LevelData;
-    Handle<Object> smallSwipe;
-    Handle<Text> MovesTxt;
-    Handle<AudioSource> arc;
-    AudioClip swipeSound;
-    AudioClip Beep;
-    Handle<Object> Obstacle;
-    bool isInvalid = false;
+    SwipeDecoder decoder{*this};  // with what the boards share
 
     void Update() override {
         if (world().input().isPointerOverUI() || swipe.canMove) return;
         decoder.decodeSwipe(swipe, fingerFrame(world().input(), swipe.finger));
     }
-
-    SwipeDecoder decoder{{.host = *this,
-                          .LevelData = LevelData,
-                          .Obstacle = Obstacle,
-                          .isInvalid = isInvalid,
-                          .smallSwipe = smallSwipe,
-                          .MovesTxt = MovesTxt,
-                          .arc = arc,
-                          .swipeSound = swipeSound,
-                          .Beep = Beep}};
 };
 
 // A data file of the source tree; one that cannot be read fails the test, naming it.
@@ -126,12 +109,12 @@ struct BoardFixture {
         arc->playOnAwake = false;
         manager = &host.addComponent<DecoderHost>();
         manager->swipe.TouchPlane = board.planes;
-        manager->LevelData = readAsset(layoutFile(n));
+        manager->decoder.shared.LevelData = readAsset(layoutFile(n));
         manager->swipe.IncorrectSwipe = refusal.handle();
-        manager->MovesTxt = handleOf(*moves);
-        manager->arc = handleOf(*arc);
-        manager->swipeSound = world->audio().clip(clip_names::kSwipe);
-        manager->Beep = world->audio().clip(clip_names::kBeep);
+        manager->decoder.shared.MovesTxt = handleOf(*moves);
+        manager->decoder.shared.arc = handleOf(*arc);
+        manager->decoder.shared.swipeSound = world->audio().clip(clip_names::kSwipe);
+        manager->decoder.shared.Beep = world->audio().clip(clip_names::kBeep);
         runFrames(*world, 1);
     }
 

@@ -48,7 +48,7 @@ TEST(SwipeDecoderTest, AnAcceptedTurnCountsLocksPlaysAndTurns) {
     EXPECT_EQ(d.moves->text, "1");
     EXPECT_TRUE(d.manager->swipe.canMove);
     EXPECT_EQ(d.swipes(), 1);
-    EXPECT_EQ(d.manager->Obstacle.get(), &d.tile(Face::Top, 4));
+    EXPECT_EQ(d.manager->decoder.shared.Obstacle.get(), &d.tile(Face::Top, 4));
     d.settle();
     EXPECT_FALSE(d.manager->swipe.canMove);
     EXPECT_THAT(d.turned(), ElementsAre(4));
@@ -78,7 +78,7 @@ TEST(SwipeDecoderTest, LockedPlanesAreRefusedOutsideChromatic) {
         SCOPED_TRACE(testing::Message() << (c.colorMode ? "Chromatic " : "Genius ") << faceTag(c.face) << ' '
                                         << c.from << "->" << c.to);
         Decoder d(c.colorMode);
-        d.manager->LevelData = lockingLayout(9);
+        d.manager->decoder.shared.LevelData = lockingLayout(9);
         d.view(c.face);
         d.drag(c.face, c.from, c.to);
         runFrames(*d.world, 2);
@@ -187,7 +187,7 @@ TEST(SwipeDecoderTest, WithoutLayoutValuesNoSwipeIsDecoded) {
     for (const char* layout : {"", "<levels></levels>", "<levels><pos><name>1</name></pos></levels>"}) {
         SCOPED_TRACE(layout);
         Decoder d(true);
-        d.manager->LevelData = layout;
+        d.manager->decoder.shared.LevelData = layout;
         d.drag(Face::Top, 1, 3);
         d.settle();
         EXPECT_EQ(d.movesCount(), 0);

@@ -22,18 +22,13 @@ namespace mv::test {
 class TwoBoardHost : public Behaviour {
 public:
     std::array<SwipeBoard, 2> boards;
+    SwipeDecoder decoder{*this};  // with what the boards share
+
+    TwoBoardHost() { decoder.shared.movesKey = keys::MPMoves; }  // one counter for both players
     std::array<OrbitView, 2> views;
     std::array<Handle<Camera>, 2> eyes;  // view i moves eyes[i]
 
     // Shared by both boards.
-    std::string LevelData;
-    Handle<Object> smallSwipe;
-    Handle<Text> MovesTxt;
-    Handle<AudioSource> arc;
-    AudioClip swipeSound;
-    AudioClip Beep;
-    Handle<Object> Obstacle;
-    bool isInvalid = false;
 
     void Start() override {
         for (size_t i = 0; i < views.size(); ++i)
@@ -56,17 +51,6 @@ public:
             if (touch->phase == TouchPhase::Ended) view.isMoving = false;
         }
     }
-
-    SwipeDecoder decoder{{.host = *this,
-                          .LevelData = LevelData,
-                          .Obstacle = Obstacle,
-                          .isInvalid = isInvalid,
-                          .smallSwipe = smallSwipe,
-                          .MovesTxt = MovesTxt,
-                          .arc = arc,
-                          .swipeSound = swipeSound,
-                          .Beep = Beep,
-                          .movesKey = keys::MPMoves}};
 };
 
 struct TwoBoardFixture {
@@ -115,11 +99,11 @@ struct TwoBoardFixture {
         AudioSource& arc = manager.addComponent<AudioSource>();
         arc.playOnAwake = false;
         host = &manager.addComponent<TwoBoardHost>();
-        host->LevelData = readAsset(layoutFile(3));
-        host->MovesTxt = handleOf(*moves);
-        host->arc = handleOf(arc);
-        host->swipeSound = world->audio().clip(clip_names::kSwipe);
-        host->Beep = world->audio().clip(clip_names::kBeep);
+        host->decoder.shared.LevelData = readAsset(layoutFile(3));
+        host->decoder.shared.MovesTxt = handleOf(*moves);
+        host->decoder.shared.arc = handleOf(arc);
+        host->decoder.shared.swipeSound = world->audio().clip(clip_names::kSwipe);
+        host->decoder.shared.Beep = world->audio().clip(clip_names::kBeep);
         for (size_t i = 0; i < 2; ++i) {
             Object& refusal = world->createObject("IncorrectSwipe" + std::to_string(i + 1));
             notice[i] = &refusal.addComponent<Animator>();

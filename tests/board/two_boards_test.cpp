@@ -20,7 +20,7 @@ TEST(TwoBoards, EachFingerTurnsItsOwnBoardInTheSameFrame) {
     EXPECT_EQ(f.world->prefs().getInt(keys::MPMoves), 2);
     EXPECT_EQ(f.world->prefs().getInt(keys::Moves), 0);
     EXPECT_EQ(f.moves->text, "2");
-    EXPECT_EQ(f.host->Obstacle.get(), &f.tile(1, Face::Top, 4));
+    EXPECT_EQ(f.host->decoder.shared.Obstacle.get(), &f.tile(1, Face::Top, 4));
 
     // Each board keeps its own lock.
     runFrames(*f.world, 45);  // 0.75 s after the turn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "board/level1_manager.h"
 #include "core/button.h"
@@ -39,12 +40,14 @@ struct Built {
 TEST(LevelPanels, EveryReferenceOfTheManagerIsSet) {
     Built b(false);
     const Level1Manager& m = *b.manager;
-    for (const Handle<Object>* o : {&m.HUD, &m.MovesTitle, &m.TimeTitle, &m.TimeObj, &m.SkipBtn, &m.GameOver,
-                                    &m.gemMessage, &m.ObsPopup, &m.CrystalPopup, &m.swipe.IncorrectSwipe,
-                                    &m.smallSwipe, &m.StartMessage, &m.Bg, &m.Bg1, &m.Bg2, &m.Tips})
+    for (const Handle<Object>* o : std::initializer_list<const Handle<Object>*>{
+             &m.HUD, &m.MovesTitle, &m.TimeTitle, &m.TimeObj, &m.SkipBtn, &m.GameOver, &m.gemMessage,
+             &m.ObsPopup, &m.CrystalPopup, &m.IncorrectSwipe, &m.smallSwipe, &m.StartMessage, &m.Bg, &m.Bg1,
+             &m.Bg2, &m.Tips})
         EXPECT_TRUE(*o);
-    for (const Handle<Text>* t : {&m.GemsTxt, &m.MovesTxt, &m.WorldRecordTxt, &m.TimeText, &m.geniusText,
-                                  &m.secLabel, &m.YourRecord, &m.WorldRecord})
+    for (const Handle<Text>* t : std::initializer_list<const Handle<Text>*>{
+             &m.GemsTxt, &m.MovesTxt, &m.WorldRecordTxt, &m.TimeText, &m.geniusText, &m.secLabel,
+             &m.YourRecord, &m.WorldRecord})
         EXPECT_TRUE(*t);
     EXPECT_TRUE(m.arc);
     EXPECT_TRUE(m.blueMat);
