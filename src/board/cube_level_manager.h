@@ -24,6 +24,7 @@
 #include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
 #include "game/puzzle_mode.h"
+#include "game/share_links.h"
 
 namespace mv {
 
@@ -211,6 +212,7 @@ private:
 
     CubeSceneSettings settings_;
     int popupAnswers_ = 0;
+    ShareLinks shareLinks_{{*this, arc, ButtonClick}, kLevelShareGate};
     // Last: it refers to the fields above.
     SwipeDecoder decoder_{{.host = *this,
                            .LevelData = LevelData,
