@@ -16,6 +16,7 @@
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "frontend/canvas_fit.h"
 #include "frontend/menu_inputs.h"
 #include "frontend/menu_states.h"
 #include "scenes/level_select_grid.h"
@@ -383,6 +384,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     // on a dim that holds every press outside the card.
     Object& dialogCanvas = world.createObject("MenuDialogCanvas", &root.transform());
     dialogCanvas.addComponent<Canvas>().sortingOrder = 2;
+    dialogCanvas.addComponent<CanvasFit>();
     Object& levelSelect = ui.cover(dialogCanvas, "LevelSelect", kDim);
     Object& levels = ui.panel(levelSelect, "LevelSelectCard", {680, 1000}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
     levels.addComponent<CanvasGroup>();
