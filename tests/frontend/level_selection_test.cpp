@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/input.h"
+#include "core/rect_transform.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "frontend/level_pages.h"
@@ -282,6 +284,43 @@ TEST_F(LevelSelectionTest, ALevelButtonOpensItsLevelOrTheLockedNotice) {
     EXPECT_EQ(world->sceneName(), scenes::Level2);
     EXPECT_EQ(key(keys::Levels), 8);
     EXPECT_EQ(key(keys::CurrentLevel), 2);
+}
+
+}  // namespace
+}  // namespace mv::test
+
+namespace mv::test {
+namespace {
+
+// A swipe across the cells turns the page and opens no level; the dots follow the bar as it moves.
+TEST_F(LevelSelectionTest, ASwipeOverTheCellsTurnsThePagesWithoutOpeningALevel) {
+    for (int L = 1; L <= 34; ++L) set(familyKey(families::UnlockedLevel, L), 1);
+    LevelSelection& grid = open(1);
+    const Vec2 from = grid.Levels[2]->object().getComponent<RectTransform>()->screenRect().center();
+    Input& input = world->input();
+    input.pressPointer(from);
+    frames(1);
+    for (int step = 1; step <= 12; ++step) {
+        input.movePointer(from - Vec2(80.0f * static_cast<float>(step), 0.0f));
+        frames(1);
+    }
+    input.releasePointer();
+    frames(2);
+    EXPECT_EQ(world->sceneName(), scenes::Level1);
+    EXPECT_EQ(key(keys::Levels), 1);
+    const float position = grid.sr->horizontalNormalizedPosition();
+    EXPECT_NEAR(position, 960.0f / 2560.0f, 0.01f) << "960 pixels of the 2560 the strip can move";
+    EXPECT_NEAR(grid.sc->value(), position, 1e-4f);
+    EXPECT_TRUE(shown("PageDot2"));
+    EXPECT_FALSE(shown("PageDot1"));
+    // A tap without a drag still opens its level.
+    const Vec2 at = grid.Levels[9]->object().getComponent<RectTransform>()->screenRect().center();
+    input.pressPointer(at);
+    frames(1);
+    input.releasePointer();
+    frames(2);
+    EXPECT_EQ(world->sceneName(), scenes::Level2);
+    EXPECT_EQ(key(keys::Levels), 10);
 }
 
 }  // namespace
