@@ -12,6 +12,8 @@
 #include "app/script_target.h"
 #include "app/script_values.h"
 #include "core/button.h"
+#include "core/ui_scroll_rect.h"
+#include "core/ui_text.h"
 #include "platform/headless.h"
 
 namespace mv {
@@ -219,6 +221,28 @@ void expectLayer(const Context& c) {
                           ", found " + std::to_string(found));
 }
 
+void expectText(const Context& c) {
+    const Text* label = c.object(0).getComponent<Text>();
+    if (!label) throw ScriptError(quoted(c.word(0)) + " has no text");
+    const std::string wanted = c.rest(1);
+    if (label->text != wanted)
+        throw ScriptError("expected " + quoted(c.word(0)) + " to read " + quoted(wanted) + ", found " +
+                          quoted(label->text));
+}
+
+// Scroll positions are fractions: a thousandth is closer than any two positions a game tells apart.
+void expectScroll(const Context& c) {
+    const ScrollRect* view = c.object(0).getComponent<ScrollRect>();
+    if (!view) throw ScriptError(quoted(c.word(0)) + " is no scroll view");
+    const float wanted = c.decimal(1, "X");
+    const float found = view->horizontalNormalizedPosition();
+    if (std::abs(found - wanted) > 1e-3f) {
+        std::ostringstream message;
+        message << "expected " << quoted(c.word(0)) << " scrolled to " << wanted << ", found " << found;
+        throw ScriptError(message.str());
+    }
+}
+
 void print(const Context& c) {
     c.out << c.word(0) << " = " << c.world.prefs().getInt(c.word(0)) << '\n';
 }
@@ -262,6 +286,8 @@ constexpr Command kCommands[] = {
     {"expect-scene", "expect-scene NAME", 1, kToEndOfLine, expectScene},
     {"expect-active", "expect-active OBJ true|false", 2, 2, expectActive},
     {"expect-layer", "expect-layer OBJ N", 2, 2, expectLayer},
+    {"expect-text", "expect-text OBJ [TEXT]", 1, kToEndOfLine, expectText},
+    {"expect-scroll", "expect-scroll OBJ X", 2, 2, expectScroll},
     {"print", "print KEY", 1, 1, print},
     {"print-scene", "print-scene", 0, 0, printScene},
     {"print-object", "print-object OBJ", 1, 1, printObject},

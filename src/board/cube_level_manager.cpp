@@ -468,22 +468,19 @@ void CubeLevelManager::leaveFor(std::string_view scene) {
 // ---- social buttons ----
 
 void CubeLevelManager::OnRateUsClick() {
-    click();
-    openStoreLink(world().device());
+    shareLinks_.OnRateUsClick();
 }
 
 void CubeLevelManager::OnTwitterClick() {
-    click();
-    openTweet(world().device());
+    shareLinks_.OnTwitterClick();
 }
 
 void CubeLevelManager::OnShareClick() {
-    click();
-    startShareIntent(world().device());
+    shareLinks_.OnShareClick();
 }
 
 void CubeLevelManager::OnFBClick() {
-    click();
+    shareLinks_.OnFBClick();
 }
 
 // ---- helpers ----

@@ -24,6 +24,7 @@
 #include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
 #include "game/puzzle_mode.h"
+#include "game/share_links.h"
 
 namespace mv {
 
@@ -214,6 +215,7 @@ private:
 
     CubeSceneSettings settings_;
     int popupAnswers_ = 0;
+    ShareLinks shareLinks_{{*this, arc, ButtonClick}, kLevelShareGate};
 };
 
 }  // namespace mv

@@ -15,6 +15,7 @@
 #include "game/level_scene_map.h"
 #include "game/mode_keys.h"
 #include "game/scene_names.h"
+#include "game/share_links.h"
 
 namespace mv {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 constexpr float kDialogFade = 1.0f;  // every in-level dialog fades out for this long before it hides
 constexpr float kStartAnimation = 2.75f;
 constexpr int kHotseatLevel = 11;
-constexpr std::string_view kStoreLink = "market://details?id=";
 
 // How a mode dialog's OK leads into its mode.
 struct ModeSwitch {
@@ -144,7 +144,7 @@ void MenuInputs::endStartSequence() {
 
 void MenuInputs::onRateYesClick() {
     click();
-    world().device().openUrl(std::string(kStoreLink) + std::string(world().device().packageName()));
+    openStoreLink(world().device());
     setShown(rateMenu, false);
     islevelUIOpen = false;
     startRoutine(LevelEnabled());

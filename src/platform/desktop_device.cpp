@@ -9,6 +9,7 @@ namespace mv {
 namespace {
 constexpr float kRumbleStrength = 0.75f;
 constexpr Uint32 kRumbleMilliseconds = 400;
+constexpr std::string_view kStoreScheme = "market:";
 }  // namespace
 
 DesktopDevice::DesktopDevice(const DesktopDeviceOptions& options)
@@ -34,6 +35,11 @@ void DesktopDevice::share(const ShareIntent& intent) {
 }
 
 bool DesktopDevice::launchUrl(std::string_view url) {
+    // A desktop has no store application: nothing would answer the link.
+    if (url.starts_with(kStoreScheme)) {
+        log().print("device: no program opens store links here: " + std::string(url));
+        return false;
+    }
     if (std::string error = opener_.open(url); !error.empty()) {
         log().print("device: " + error);
         return false;

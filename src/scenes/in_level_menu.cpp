@@ -16,8 +16,10 @@
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "frontend/canvas_fit.h"
 #include "frontend/menu_inputs.h"
 #include "frontend/menu_states.h"
+#include "scenes/level_select_grid.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {
@@ -378,21 +380,27 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
         [](MenuInputs& m) { m.HomeMessageCancle(); });
     mi.HomeMessage = home.handle();
 
-    Object& levels = ui.panel(canvas, "LevelSelect", {680, 1000}, {0, 0}, kPanel);
+    // The level select and the notice its locked levels open sit over the level's own popups and HUD,
+    // on a dim that holds every press outside the card.
+    Object& dialogCanvas = world.createObject("MenuDialogCanvas", &root.transform());
+    dialogCanvas.addComponent<Canvas>().sortingOrder = 2;
+    dialogCanvas.addComponent<CanvasFit>();
+    Object& levelSelect = ui.cover(dialogCanvas, "LevelSelect", kDim);
+    Object& levels = ui.panel(levelSelect, "LevelSelectCard", {680, 1000}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
     levels.addComponent<CanvasGroup>();
     ui.label(levels, "Levels", 48, {600, 90}, {0, 430});
-    ui.element(levels, "Grid", {640, 620}, {0, 60});  // the level cells go here
-    ui.label(levels, "Flat boards", 30, {600, 60}, {-0.0f, -300});
+    buildLevelGrid(ui, levelSelect, levels, handleOf(mi), {0, 150});
+    ui.label(levels, "Flat boards", 30, {600, 60}, {0, -230});
     for (int k = 1; k <= 8; ++k)
         ui.button(
             levels, "OnAutoLevelClick" + std::to_string(k), std::to_string(k), {70, 70},
-            {-280.0f + 80.0f * static_cast<float>(k - 1), -370},
+            {-280.0f + 80.0f * static_cast<float>(k - 1), -300},
             [k](MenuInputs& m) { m.OnAutoLevelClick(k); }, kAmber);
     ui.button(
-        levels, "OnLevelBackClick", "Back", {220, 80}, {0, -450}, [](MenuInputs& m) { m.OnLevelBackClick(); },
+        levels, "OnLevelBackClick", "Back", {220, 80}, {0, -420}, [](MenuInputs& m) { m.OnLevelBackClick(); },
         kNo);
-    levels.setActive(false);
-    mi.LevelSelect = levels.handle();
+    levelSelect.setActive(false);
+    mi.LevelSelect = levelSelect.handle();
 
     Object& popUp = ui.dialog(canvas, "PopUp", "Coming soon");
     ui.button(popUp, "OnPopupCloseClick", "Close", {220, 80}, {0, -90},
@@ -416,7 +424,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.SkipLevelMessage = skip.handle();
 
     Object& unlock =
-        ui.dialog(canvas, "UnlockMessage", "This level is still locked.\nWin the one before it.");
+        ui.dialog(dialogCanvas, "UnlockMessage", "This level is still locked.\nWin the one before it.");
     ui.yesNo(
         unlock, "OnUnlockYes", [](MenuInputs& m) { m.OnUnlockYes(); }, "OnUnlockNo",
         [](MenuInputs& m) { m.OnUnlockNo(); }, "OK", "Close");

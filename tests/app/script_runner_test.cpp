@@ -11,6 +11,8 @@
 #include "core/rect_transform.h"
 #include "core/ui_canvas.h"
 #include "core/ui_image.h"
+#include "core/ui_scroll_rect.h"
+#include "core/ui_text.h"
 #include "platform/headless.h"
 
 namespace mv {
@@ -90,6 +92,18 @@ void buildBoard(World& w, Clicks& clicks) {
     button(w, "Play", clicks.second);
     button(w, "Locked", clicks.locked, true, false);
     w.createObject("Boom").addComponent<Button>().onClick = [] { throw std::runtime_error("boom"); };
+
+    w.createObject("Caption").addComponent<Text>().text = "Record 12 s";
+    w.createObject("Blank").addComponent<Text>();
+    // A strip three views wide, centred: scrolled halfway.
+    Object& canvas = w.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Object& view = w.createObject("Pages", &canvas.transform());
+    view.addComponent<RectTransform>().sizeDelta = {200, 100};
+    ScrollRect& scroll = view.addComponent<ScrollRect>();
+    RectTransform& strip = w.createObject("Strip", &view.transform()).addComponent<RectTransform>();
+    strip.sizeDelta = {600, 100};
+    scroll.content = handleOf(strip);
 }
 
 class ScriptRunnerTest : public testing::Test {
@@ -259,6 +273,7 @@ TEST_F(ScriptRunnerTest, ClickUsesOnlyTheFirstActiveInteractableButton) {
 
 TEST_F(ScriptRunnerTest, PassingExpectationsAndPrints) {
     world->find("3")->transform().setPosition({-2.0000001f, 0.5f, -0.0f});
+    world->find("Pages")->getComponent<ScrollRect>()->setHorizontalNormalizedPosition(0.75f);
     const ScriptResult r =
         run("set Moves 12\n"
             "expect Moves 12\n"
@@ -267,6 +282,9 @@ TEST_F(ScriptRunnerTest, PassingExpectationsAndPrints) {
             "expect-active Twin true\n"
             "expect-active Ghost false\n"
             "expect-layer Badge 5\n"
+            "expect-text Caption Record 12 s\n"
+            "expect-text Blank\n"
+            "expect-scroll Pages 0.75\n"
             "print Moves\n"
             "print-scene\n"
             "print-object Side:3\n"
@@ -318,6 +336,12 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
         {header + "expect-active Ghost true", 3, "expected 'Ghost' active true, found false"},
         {header + "expect-active Nobody true", 3, "no object named 'Nobody'"},
         {header + "expect-layer Badge 2", 3, "expected 'Badge' on layer 2, found 5"},
+        {header + "expect-text Caption Record 12", 3,
+         "expected 'Caption' to read 'Record 12', found 'Record 12 s'"},
+        {header + "expect-text Badge 5", 3, "'Badge' has no text"},
+        {header + "expect-scroll Pages 0.25", 3, "expected 'Pages' scrolled to 0.25, found 0.5"},
+        {header + "expect-scroll Caption 0", 3, "'Caption' is no scroll view"},
+        {header + "expect-scroll Pages far", 3, "expected a number for X, found 'far'"},
         {header + "click Nope", 3, "expected a button named 'Nope', found none"},
         {header + "click Locked", 3,
          "expected an active, enabled, interactable button named 'Locked', found one that is not "

@@ -89,6 +89,12 @@ TEST(DesktopDevice, HandsLinksToTheOpenerWithoutAShell) {
     EXPECT_FALSE(device.openUrl("ftp://example.org"));
     EXPECT_TRUE(device.log().contains("refused"));
 
+    // No desktop program answers a store link: it is logged, and the opener is never asked.
+    DesktopDevice noStore({"morravel-no-such-opener"});
+    EXPECT_FALSE(noStore.openUrl("market://details?id=com.velnor.morravelgame"));
+    EXPECT_TRUE(noStore.log().contains("no program opens store links here: market://details?id="));
+    EXPECT_FALSE(noStore.log().contains("cannot start"));
+
     DesktopDevice missing({"morravel-no-such-opener"});
     EXPECT_FALSE(missing.openUrl("https://example.org"));
     EXPECT_TRUE(missing.log().contains("cannot start morravel-no-such-opener"));
