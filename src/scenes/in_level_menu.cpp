@@ -264,12 +264,18 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.MenuBtn = toggle.object().handle();
     mi.LeftPanel2 = left2.handle();
 
+    // The menu's own panels and dialogs sit over the HUD and the level's popups: a panel opened over the
+    // tutorial offer, or a dialog over the level's moves bar, must not be drawn beneath them.
+    Object& overlay = world.createObject("MenuDialogCanvas", &root.transform());
+    overlay.addComponent<Canvas>().sortingOrder = 2;
+    overlay.addComponent<CanvasFit>();
+
     // While a panel is open the dim holds every press but those of the two buttons that close it again.
-    Object& menuBg = ui.cover(canvas, "MenuBg", kDim);
+    Object& menuBg = ui.cover(overlay, "MenuBg", kDim);
     menuBg.setActive(false);
     mi.MenuBg = menuBg.handle();
 
-    Object& right = ui.element(canvas, "RightPanel", {260, 120}, {-150, -80}, Vec2(1.0f, 1.0f));
+    Object& right = ui.element(overlay, "RightPanel", {260, 120}, {-150, -80}, Vec2(1.0f, 1.0f));
     ui.button(right, "SubMenuOpenNClose", "Menu", {120, 100}, {60, 0},
               [](MenuInputs& m) { m.SubMenuOpenNClose(); });
     ui.button(right, "HomeAndLevelSelection", "Go", {120, 100}, {-70, 0},
@@ -316,7 +322,7 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
         *field = icon.handle();
     }
 
-    Object& flicker = ui.panel(canvas, "subMenuFlicker", {520, 8}, {-40, -182}, kAction, Vec2(1.0f, 1.0f));
+    Object& flicker = ui.panel(overlay, "subMenuFlicker", {520, 8}, {-40, -182}, kAction, Vec2(1.0f, 1.0f));
     flicker.getComponent<Image>()->raycastTarget = false;
     // Faded out when the submenu closes; showing it again fades it back in.
     Ui::fades(flicker).addState(std::string(menu_states::SubMenuFlicker), clips::fadeOut(kFade));
@@ -324,17 +330,17 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.subMenuFlicker = flicker.handle();
 
     auto modeDialogs = std::make_shared<ModeDialogs>();
-    mi.SubMenuPanal = subMenu(ui, canvas, "SubMenuPanal", modeDialogs, kAction).handle();
-    mi.SubMenuPanalTime = subMenu(ui, canvas, "SubMenuPanalTime", modeDialogs, kAmber).handle();
-    mi.SubMenuPanalColor = subMenu(ui, canvas, "SubMenuPanalColor", modeDialogs, kTints[8]).handle();
+    mi.SubMenuPanal = subMenu(ui, overlay, "SubMenuPanal", modeDialogs, kAction).handle();
+    mi.SubMenuPanalTime = subMenu(ui, overlay, "SubMenuPanalTime", modeDialogs, kAmber).handle();
+    mi.SubMenuPanalColor = subMenu(ui, overlay, "SubMenuPanalColor", modeDialogs, kTints[8]).handle();
 
     // Home and level panel.
-    Object& hlFlicker = ui.panel(canvas, "H_and_LFlicker", {300, 8}, {-150, -160}, kAmber, Vec2(1.0f, 1.0f));
+    Object& hlFlicker = ui.panel(overlay, "H_and_LFlicker", {300, 8}, {-150, -160}, kAmber, Vec2(1.0f, 1.0f));
     hlFlicker.getComponent<Image>()->raycastTarget = false;
     Ui::fades(hlFlicker).addState(std::string(menu_states::BackMenuFlicker), clips::fadeOut(kFade));
     hlFlicker.setActive(false);
     mi.H_and_LFlicker = hlFlicker.handle();
-    Object& hl = ui.panel(canvas, "H_and_LPanal", {300, 220}, {-150, -280}, kPanel, Vec2(1.0f, 1.0f));
+    Object& hl = ui.panel(overlay, "H_and_LPanal", {300, 220}, {-150, -280}, kPanel, Vec2(1.0f, 1.0f));
     hl.addComponent<CanvasGroup>();
     Ui::fades(hl).addState(std::string(menu_states::BackMenuAppear), clips::fadeOut(kFade, {}, true));
     ui.button(hl, "HomeClick", "Home", {260, 80}, {0, 50},
@@ -345,22 +351,22 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     mi.H_and_LPanal = hl.handle();
 
     // Palettes.
-    mi.PaletteBg = ui.closingCover(canvas, "PaletteBg").handle();
-    mi.SinglePaletteMessage = palette(ui, canvas, "SinglePaletteMessage").handle();
-    mi.TimePaletteMessage = palette(ui, canvas, "TimePaletteMessage").handle();
-    mi.ColorPaletteMessage = palette(ui, canvas, "ColorPaletteMessage").handle();
+    mi.PaletteBg = ui.closingCover(overlay, "PaletteBg").handle();
+    mi.SinglePaletteMessage = palette(ui, overlay, "SinglePaletteMessage").handle();
+    mi.TimePaletteMessage = palette(ui, overlay, "TimePaletteMessage").handle();
+    mi.ColorPaletteMessage = palette(ui, overlay, "ColorPaletteMessage").handle();
 
     // Dialogs, over every panel.
     Object& timeDialog = modeDialog(
-        ui, canvas, "TimeAttackDialog", "Play Blitz against the clock?", "TimeMessageOK",
+        ui, overlay, "TimeAttackDialog", "Play Blitz against the clock?", "TimeMessageOK",
         [](MenuInputs& m) { m.TimeMessageOK(); }, "TimeMessageCancle",
         [](MenuInputs& m) { m.TimeMessageCancle(); });
     Object& singleDialog = modeDialog(
-        ui, canvas, "SinglePlayerDialog", "Switch to Genius?", "SingleMessageOk",
+        ui, overlay, "SinglePlayerDialog", "Switch to Genius?", "SingleMessageOk",
         [](MenuInputs& m) { m.SingleMessageOk(); }, "SingleMessageCancle",
         [](MenuInputs& m) { m.SingleMessageCancle(); });
     Object& colorDialog = modeDialog(
-        ui, canvas, "ColorModeDialog", "Switch to Chromatic?", "ColorMessageOk",
+        ui, overlay, "ColorModeDialog", "Switch to Chromatic?", "ColorMessageOk",
         [](MenuInputs& m) { m.ColorMessageOk(); }, "ColorMessageCancle",
         [](MenuInputs& m) { m.ColorMessageCancle(); });
 
@@ -368,24 +374,20 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     modeDialogs->single = singleDialog.handle();
     modeDialogs->color = colorDialog.handle();
 
-    Object& confirm = ui.dialog(canvas, "CubeconfirmMessage", "Restart this level?");
+    Object& confirm = ui.dialog(overlay, "CubeconfirmMessage", "Restart this level?");
     ui.yesNo(
         confirm, "MessageOK", [](MenuInputs& m) { m.MessageOK(); }, "MessageCancle",
         [](MenuInputs& m) { m.MessageCancle(); });
     mi.CubeconfirmMessage = confirm.handle();
 
-    Object& home = ui.dialog(canvas, "HomeMessage", "Leave the level for the menu?");
+    Object& home = ui.dialog(overlay, "HomeMessage", "Leave the level for the menu?");
     ui.yesNo(
         home, "HomeMessageOK", [](MenuInputs& m) { m.HomeMessageOK(); }, "HomeMessageCancle",
         [](MenuInputs& m) { m.HomeMessageCancle(); });
     mi.HomeMessage = home.handle();
 
-    // The level select and the notice its locked levels open sit over the level's own popups and HUD,
-    // on a dim that holds every press outside the card.
-    Object& dialogCanvas = world.createObject("MenuDialogCanvas", &root.transform());
-    dialogCanvas.addComponent<Canvas>().sortingOrder = 2;
-    dialogCanvas.addComponent<CanvasFit>();
-    Object& levelSelect = ui.cover(dialogCanvas, "LevelSelect", kDim);
+    // The level select and the notice its locked levels open hold every press outside the card.
+    Object& levelSelect = ui.cover(overlay, "LevelSelect", kDim);
     Object& levels = ui.panel(levelSelect, "LevelSelectCard", {680, 1000}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
     levels.addComponent<CanvasGroup>();
     ui.label(levels, "Levels", 48, {600, 90}, {0, 430});
@@ -402,12 +404,12 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     levelSelect.setActive(false);
     mi.LevelSelect = levelSelect.handle();
 
-    Object& popUp = ui.dialog(canvas, "PopUp", "Coming soon");
+    Object& popUp = ui.dialog(overlay, "PopUp", "Coming soon");
     ui.button(popUp, "OnPopupCloseClick", "Close", {220, 80}, {0, -90},
               [](MenuInputs& m) { m.OnPopupCloseClick(); });
     mi.PopUp = popUp.handle();
 
-    Object& credits = ui.cover(canvas, "CreditsMessage", kDim);
+    Object& credits = ui.cover(overlay, "CreditsMessage", kDim);
     Object& creditsCard = ui.panel(credits, "CreditsCard", {560, 480}, {}, kPanel);
     creditsCard.addComponent<CanvasGroup>();
     Ui::fades(creditsCard);
@@ -417,20 +419,20 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     credits.setActive(false);
     mi.CreditsMessage = credits.handle();
 
-    Object& skip = ui.dialog(canvas, "SkipLevelMessage", "Skip this level?");
+    Object& skip = ui.dialog(overlay, "SkipLevelMessage", "Skip this level?");
     ui.yesNo(
         skip, "OnSkipYes", [](MenuInputs& m) { m.OnSkipYes(); }, "OnSkipNo",
         [](MenuInputs& m) { m.OnSkipNo(); });
     mi.SkipLevelMessage = skip.handle();
 
     Object& unlock =
-        ui.dialog(dialogCanvas, "UnlockMessage", "This level is still locked.\nWin the one before it.");
+        ui.dialog(overlay, "UnlockMessage", "This level is still locked.\nWin the one before it.");
     ui.yesNo(
         unlock, "OnUnlockYes", [](MenuInputs& m) { m.OnUnlockYes(); }, "OnUnlockNo",
         [](MenuInputs& m) { m.OnUnlockNo(); }, "OK", "Close");
     mi.UnlockMessage = unlock.handle();
 
-    Object& rate = ui.dialog(canvas, "rateMenu", "Enjoying Morravel?\nRate it in the store.");
+    Object& rate = ui.dialog(overlay, "rateMenu", "Enjoying Morravel?\nRate it in the store.");
     ui.yesNo(
         rate, "onRateYesClick", [](MenuInputs& m) { m.onRateYesClick(); }, "onRateNoClick",
         [](MenuInputs& m) { m.onRateNoClick(); }, "Rate", "Later");
