@@ -138,6 +138,7 @@ void CubeLevelManager::recolourSurface() {
 
 void CubeLevelManager::tagAndDraw() {
     const int L = levels();
+    if (!settings_.drawLog.empty()) world().log().print(std::string(settings_.drawLog) + std::to_string(L));
     const std::span<const CubeGroup> all = groups();
     const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
     for (size_t g = 0; g < all.size(); ++g) {
@@ -425,6 +426,10 @@ void CubeLevelManager::Updatescore() {
 void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
     click();
     setAlpha(NextBtn, 1.0f);
+    loadNext();
+}
+
+void CubeLevelManager::loadNext() {
     PreferenceStore& prefs = world().prefs();
     const int c = prefs.getInt(keys::Levels);
     const NextScene next = LevelSceneMap.next(c);
@@ -434,13 +439,16 @@ void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
         world().loadScene(load->scene);
         return;
     }
-    prefs.setInt(keys::FromMenu, 1);
-    world().loadScene(scenes::Menu);
+    leaveFor(scenes::Menu);
 }
 
 void CubeLevelManager::OnRestartClick(Handle<Image> RetryBtn) {
     click();
     setAlpha(RetryBtn, 1.0f);
+    loadRestart();
+}
+
+void CubeLevelManager::loadRestart() {
     PreferenceStore& prefs = world().prefs();
     const std::optional<SceneLoad> load = LevelSceneMap.restart(prefs.getInt(keys::Levels));
     if (!load) return;

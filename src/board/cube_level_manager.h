@@ -42,6 +42,8 @@ struct CubeSceneSettings {
     bool recordTextInHotseat = true;         // the world-record text and "isColorTutorial" also in two-player
     std::string_view timeoutLog = "level ";  // empty: no log line at the Blitz time-out
     std::string_view yourRecordUnit = "s";   // after the run's time on the game-over panel
+    std::string_view drawLog;                // before the blue-cube draw, followed by "Levels"; empty: none
+    FaceSet loggedFaces{};                   // faces whose checks log their start and end tile
 };
 
 class CubeLevelManager : public Behaviour {
@@ -95,7 +97,7 @@ public:
     Handle<Object> Bg;
     Handle<Object> Bg1;
     Handle<Object> Bg2;
-    Handle<Object> Tips;
+    Handle<Object> Tips;  // only in scenes with tips
     AudioClip ButtonClick;
     AudioClip popUpSound;
     float crystalTimer = 300;  // seconds to the next earned gem
@@ -183,6 +185,9 @@ protected:
     PuzzleMode mode() const;
     void makeBlue(Object& cube);
     void leaveFor(std::string_view scene);
+    // The scene of the next level, or the menu after the last; the scene of this level again.
+    void loadNext();
+    void loadRestart();
 
     Handle<Object> Obstacle;  // the top tile on which the last press on a top tile began
     bool isInvalid = false;   // a refusal feedback is running
@@ -220,7 +225,8 @@ private:
                            .MovesTxt = MovesTxt,
                            .arc = arc,
                            .swipeSound = swipeSound,
-                           .Beep = Beep}};
+                           .Beep = Beep,
+                           .loggedFaces = settings_.loggedFaces}};
 };
 
 }  // namespace mv

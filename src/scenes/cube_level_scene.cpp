@@ -181,6 +181,7 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
         buildResultPanels(world, *scene.character.walker, m, prefs.getInt(keys::isHotseat) > 0);
     scene.recordPopup = results.record;
     scene.completed = results.completed;
+    if (recipe.extras) recipe.extras(world, scene);
     return scene;
 }
 
