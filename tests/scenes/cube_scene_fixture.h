@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@ struct CubeSceneSetup {
     bool blitz = false;
     bool chromatic = false;
     std::function<void(PreferenceStore&)> prefs;  // anything more before the scene loads
+    std::optional<ScreenSize> screen;             // the headless world's own size when none
 };
 
 class CubeSceneWorld {
@@ -40,6 +42,7 @@ public:
 
     explicit CubeSceneWorld(CubeSceneSetup setup, std::uint64_t seed = 1) {
         world = makeHeadlessWorld(nullptr, seed, sourceAssets());
+        if (setup.screen) world->setScreen(*setup.screen);
         PreferenceStore& prefs = world->prefs();
         const std::optional<SceneLoad> scene = LevelSceneMap.enter(setup.levels);
         prefs.setInt(keys::Levels, setup.levels);

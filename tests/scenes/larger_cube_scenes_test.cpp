@@ -2,6 +2,7 @@
 // apart from "Level1", the way on across the scene borders and the end of the series in "Level4".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "board/auto_player_movement.h"
 #include "board/level4_manager.h"
 #include "core/animator.h"
+#include "core/camera.h"
 #include "core/clip_library.h"
 #include "core/material.h"
 #include "core/mesh_renderer.h"
+#include "core/ui_canvas.h"
 #include "core/ui_text.h"
 #include "game/blue_count_table.h"
 #include "game/cube_size_table.h"
@@ -280,6 +283,34 @@ TEST(LargerCubeScenes, BackLeavesForTheMenuAfterASecond) {
         EXPECT_EQ(w.scene(), scenes::Menu);
         EXPECT_EQ(w.prefInt(keys::FromMenu), 1);
     }
+}
+
+// On a portrait and on a landscape screen every cube scene shows its whole board with room to spare, and the
+// panels keep the height they are laid out for.
+TEST(CubeScenesOnScreen, EveryBoardFitsPortraitAndLandscape) {
+    for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
+        for (const ScreenSize screen : {ScreenSize{720, 1280}, ScreenSize{1280, 720}}) {
+            SCOPED_TRACE(testing::Message() << recipe.scene << ' ' << screen.width << 'x' << screen.height);
+            CubeSceneWorld w(
+                {.levels = BlueCountTable::forScene(recipe.scene)->firstLevel, .screen = screen});
+            w.frames(1);
+            const Camera& camera = *w.world->mainCamera();
+            Vec2 low{1e9f}, high{-1e9f};
+            for (const Handle<Object>& cube : w.built.board.cubes) {
+                const Vec3 p = camera.worldToScreenPoint(cube->transform().position());
+                low = glm::min(low, Vec2(p.x, p.y));
+                high = glm::max(high, Vec2(p.x, p.y));
+            }
+            const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+            // Cube centres leave half a cube and a margin to each edge, and the board takes a fair share.
+            EXPECT_GT(low.x, 0.1f * size.x);
+            EXPECT_LT(high.x, 0.9f * size.x);
+            EXPECT_GT(low.y, 0.1f * size.y);
+            EXPECT_LT(high.y, 0.9f * size.y);
+            EXPECT_GT(high.x - low.x, 0.28f * std::min(size.x, size.y));
+            for (const Canvas* canvas : w.world->canvases())
+                EXPECT_EQ(canvas->matchWidthOrHeight, screen.width > screen.height ? 1.0f : 0.0f);
+        }
 }
 
 // Level 34 ends the series: the way on opens the mode's end panel with a clap, and its button leads home,
