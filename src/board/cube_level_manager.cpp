@@ -316,7 +316,7 @@ void CubeLevelManager::OnYesClick() {
     if (WalkScript* sensor = tile->getComponent<WalkScript>())
         if (Object* cube = sensor->triggerObj.get()) makeBlue(*cube);
     playState(ObsPopup, clips::kFadeOut);
-    startRoutine(DisableObsPopUP());
+    startRoutine(DisableObsPopUP(popupShows_));
 }
 
 void CubeLevelManager::OnNoClick() {
@@ -326,7 +326,7 @@ void CubeLevelManager::OnNoClick() {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     world().setTimeScale(1.0f);
     playState(ObsPopup, clips::kFadeOut);
-    startRoutine(DisableObsPopUP());
+    startRoutine(DisableObsPopUP(popupShows_));
 }
 
 void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
@@ -338,8 +338,14 @@ void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
     startRoutine(DisableCryPopUp(YesBtn));
 }
 
-Routine CubeLevelManager::DisableObsPopUP() {
+Routine CubeLevelManager::DisableObsPopUP(int showsAtAnswer) {
     co_await wait(1.0f);
+    // Asked for again while it faded out: it stays, or its dialog would hold the level with nothing on
+    // screen.
+    if (popupShows_ != showsAtAnswer) {
+        playState(ObsPopup, clips::kFadeIn);
+        co_return;
+    }
     setShown(ObsPopup, false);
 }
 

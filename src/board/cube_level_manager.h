@@ -155,6 +155,8 @@ public:
     // Answers given to the tile-conversion popup in this scene: a delayed pause that sees the count changed
     // since its popup opened knows that popup is gone, whatever dialog is open now.
     int popupAnswers() const { return popupAnswers_; }
+    // The character has shown the tile-conversion popup (again).
+    void conversionPopupShown() { ++popupShows_; }
     Object* obstacle() const { return Obstacle.get(); }
     const CubeSceneSettings& settings() const { return settings_; }
 
@@ -171,7 +173,7 @@ protected:
     std::span<const CubeGroup> groups() const;
 
     Routine CreateGem();
-    Routine DisableObsPopUP();
+    Routine DisableObsPopUP(int showsAtAnswer);
     Routine DisableCryPopUp(Handle<Image> YesBtn);
     Routine ShowTips();
     Routine DisappearBg();
@@ -216,6 +218,7 @@ private:
 
     CubeSceneSettings settings_;
     int popupAnswers_ = 0;
+    int popupShows_ = 0;
     // Last: it refers to the fields above.
     SwipeDecoder decoder_{{.host = *this,
                            .LevelData = LevelData,

@@ -9,6 +9,7 @@
 
 #include "board/auto_player_movement.h"
 #include "board/level4_manager.h"
+#include "board/walk_script.h"
 #include "core/animator.h"
 #include "core/camera.h"
 #include "core/clip_library.h"
@@ -16,6 +17,7 @@
 #include "core/mesh_renderer.h"
 #include "core/ui_canvas.h"
 #include "core/ui_text.h"
+#include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
 #include "game/cube_size_table.h"
 #include "game/layers.h"
@@ -311,6 +313,60 @@ TEST(CubeScenesOnScreen, EveryBoardFitsPortraitAndLandscape) {
             for (const Canvas* canvas : w.world->canvases())
                 EXPECT_EQ(canvas->matchWidthOrHeight, screen.width > screen.height ? 1.0f : 0.0f);
         }
+}
+
+// The tile-conversion popup answered No and asked for again while it fades out stays on screen: its dialog
+// must never hold the level with nothing to answer. On a landscape screen the popup's card leaves tiles free.
+TEST(CubeScenePopups, APopupAskedForAgainWhileItFadesOutStays) {
+    for (std::string_view name : {scenes::Level1, scenes::Level2}) {
+        SCOPED_TRACE(name);
+        CubeSceneWorld w({.levels = firstLevelOf(name),
+                          .prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 2); },
+                          .screen = ScreenSize{1280, 720}});
+        CubeLevelManager& m = w.manager();
+        m.Bg1->setActive(false);
+        w.seconds(3);
+        const Camera& camera = *w.world->mainCamera();
+        const auto screenOf = [&camera](const Object& o) {
+            const Vec3 p = camera.worldToScreenPoint(o.transform().position());
+            return Vec2(p.x, p.y);
+        };
+        const auto tap = [&w, &screenOf](const Object& tile) {
+            w.world->input().pressPointer(screenOf(tile));
+            w.frames(1);
+            w.world->input().releasePointer();
+            w.frames(1);
+        };
+        const auto doubleTap = [&](const Object& tile) {
+            tap(tile);
+            w.frames(4);
+            tap(tile);
+            w.seconds(0.3f);
+        };
+        // A grey tile beside the popup's card, away from the character.
+        const Object* grey = nullptr;
+        for (const Handle<Object>& tile : m.TopObj) {
+            const WalkScript* sensor = tile->getComponent<WalkScript>();
+            const Object* cube = sensor ? sensor->triggerObj.get() : nullptr;
+            if (tile->name() != std::to_string(w.prefInt(keys::CurrentIndex)) && cube &&
+                cube->layer() != layers::WalkableCubeLayer && screenOf(*tile).y > 480.0f)
+                grey = tile.get();
+        }
+        ASSERT_TRUE(grey);
+        doubleTap(*grey);
+        ASSERT_TRUE(m.ObsPopup->activeSelf());
+        m.OnNoClick();
+        w.seconds(0.3f);
+        doubleTap(*grey);
+        w.seconds(1.2f);
+        EXPECT_TRUE(m.ObsPopup->activeSelf());
+        EXPECT_TRUE(w.built.menu->islevelUIOpen);
+        m.OnNoClick();
+        w.seconds(1.2f);
+        EXPECT_FALSE(m.ObsPopup->activeSelf());
+        EXPECT_FALSE(w.built.menu->islevelUIOpen);
+        EXPECT_EQ(w.prefInt(keys::Gems), 2);
+    }
 }
 
 // Level 34 ends the series: the way on opens the mode's end panel with a clap, and its button leads home,
