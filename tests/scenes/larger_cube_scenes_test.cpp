@@ -316,7 +316,8 @@ TEST(CubeScenesOnScreen, EveryBoardFitsPortraitAndLandscape) {
 }
 
 // The tile-conversion popup answered No and asked for again while it fades out stays on screen: its dialog
-// must never hold the level with nothing to answer. On a landscape screen the popup's card leaves tiles free.
+// must never hold the level with nothing to answer, and Yes then converts the tile. On a landscape screen the
+// popup's card leaves tiles free.
 TEST(CubeScenePopups, APopupAskedForAgainWhileItFadesOutStays) {
     for (std::string_view name : {scenes::Level1, scenes::Level2}) {
         SCOPED_TRACE(name);
@@ -361,11 +362,15 @@ TEST(CubeScenePopups, APopupAskedForAgainWhileItFadesOutStays) {
         w.seconds(1.2f);
         EXPECT_TRUE(m.ObsPopup->activeSelf());
         EXPECT_TRUE(w.built.menu->islevelUIOpen);
-        m.OnNoClick();
+        // "Level2" shows the gem count only once a conversion writes it.
+        EXPECT_EQ(m.GemsTxt->text, name == scenes::Level1 ? "2" : "0");
+        m.OnYesClick();
         w.seconds(1.2f);
         EXPECT_FALSE(m.ObsPopup->activeSelf());
         EXPECT_FALSE(w.built.menu->islevelUIOpen);
-        EXPECT_EQ(w.prefInt(keys::Gems), 2);
+        EXPECT_EQ(w.prefInt(keys::Gems), 1);
+        EXPECT_EQ(m.GemsTxt->text, "1");
+        EXPECT_EQ(grey->getComponent<WalkScript>()->triggerObj->layer(), layers::WalkableCubeLayer);
     }
 }
 
