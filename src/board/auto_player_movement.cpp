@@ -101,7 +101,8 @@ BoardLock AutoPlayerMovement::boardLock() const {
 void AutoPlayerMovement::popupOpened(bool conversion) {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = true;
     if (!conversion) return;
-    const CubeLevelManager* manager = levelManager();
+    CubeLevelManager* manager = levelManager();
+    if (manager) manager->conversionPopupShown();
     answersAtOpen_ = manager ? manager->popupAnswers() : 0;
     popupWaiting_ = true;
 }

@@ -138,6 +138,7 @@ void CubeLevelManager::recolourSurface() {
 
 void CubeLevelManager::tagAndDraw() {
     const int L = levels();
+    if (!settings_.drawLog.empty()) world().log().print(std::string(settings_.drawLog) + std::to_string(L));
     const std::span<const CubeGroup> all = groups();
     const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
     for (size_t g = 0; g < all.size(); ++g) {
@@ -315,7 +316,7 @@ void CubeLevelManager::OnYesClick() {
     if (WalkScript* sensor = tile->getComponent<WalkScript>())
         if (Object* cube = sensor->triggerObj.get()) makeBlue(*cube);
     playState(ObsPopup, clips::kFadeOut);
-    startRoutine(DisableObsPopUP());
+    startRoutine(DisableObsPopUP(popupShows_));
 }
 
 void CubeLevelManager::OnNoClick() {
@@ -325,7 +326,7 @@ void CubeLevelManager::OnNoClick() {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     world().setTimeScale(1.0f);
     playState(ObsPopup, clips::kFadeOut);
-    startRoutine(DisableObsPopUP());
+    startRoutine(DisableObsPopUP(popupShows_));
 }
 
 void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
@@ -337,8 +338,14 @@ void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
     startRoutine(DisableCryPopUp(YesBtn));
 }
 
-Routine CubeLevelManager::DisableObsPopUP() {
+Routine CubeLevelManager::DisableObsPopUP(int showsAtAnswer) {
     co_await wait(1.0f);
+    // Asked for again while it faded out: it stays, or its dialog would hold the level with nothing on
+    // screen.
+    if (popupShows_ != showsAtAnswer) {
+        playState(ObsPopup, clips::kFadeIn);
+        co_return;
+    }
     setShown(ObsPopup, false);
 }
 
@@ -425,6 +432,10 @@ void CubeLevelManager::Updatescore() {
 void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
     click();
     setAlpha(NextBtn, 1.0f);
+    loadNext();
+}
+
+void CubeLevelManager::loadNext() {
     PreferenceStore& prefs = world().prefs();
     const int c = prefs.getInt(keys::Levels);
     const NextScene next = LevelSceneMap.next(c);
@@ -434,13 +445,16 @@ void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
         world().loadScene(load->scene);
         return;
     }
-    prefs.setInt(keys::FromMenu, 1);
-    world().loadScene(scenes::Menu);
+    leaveFor(scenes::Menu);
 }
 
 void CubeLevelManager::OnRestartClick(Handle<Image> RetryBtn) {
     click();
     setAlpha(RetryBtn, 1.0f);
+    loadRestart();
+}
+
+void CubeLevelManager::loadRestart() {
     PreferenceStore& prefs = world().prefs();
     const std::optional<SceneLoad> load = LevelSceneMap.restart(prefs.getInt(keys::Levels));
     if (!load) return;

@@ -43,6 +43,8 @@ struct CubeSceneSettings {
     bool recordTextInHotseat = true;         // the world-record text and "isColorTutorial" also in two-player
     std::string_view timeoutLog = "level ";  // empty: no log line at the Blitz time-out
     std::string_view yourRecordUnit = "s";   // after the run's time on the game-over panel
+    std::string_view drawLog;                // before the blue-cube draw, followed by "Levels"; empty: none
+    FaceSet loggedFaces{};                   // faces whose checks log their start and end tile
 };
 
 class CubeLevelManager : public Behaviour {
@@ -98,7 +100,7 @@ public:
     Handle<Object> Bg;
     Handle<Object> Bg1;
     Handle<Object> Bg2;
-    Handle<Object> Tips;
+    Handle<Object> Tips;  // only in scenes with tips
     AudioClip ButtonClick;
     AudioClip popUpSound;
     float crystalTimer = 300;  // seconds to the next earned gem
@@ -156,11 +158,15 @@ public:
     // Answers given to the tile-conversion popup in this scene: a delayed pause that sees the count changed
     // since its popup opened knows that popup is gone, whatever dialog is open now.
     int popupAnswers() const { return popupAnswers_; }
+    // The character has shown the tile-conversion popup (again).
+    void conversionPopupShown() { ++popupShows_; }
     Object* obstacle() const { return Obstacle.get(); }
     const CubeSceneSettings& settings() const { return settings_; }
 
 protected:
-    explicit CubeLevelManager(CubeSceneSettings settings) : settings_(settings) {}
+    explicit CubeLevelManager(CubeSceneSettings settings) : settings_(settings) {
+        decoder.shared.loggedFaces = settings.loggedFaces;
+    }
 
     bool AssignPositions(const ParsedLayout& levels);
     Routine InvalidSwipe();
@@ -172,7 +178,7 @@ protected:
     std::span<const CubeGroup> groups() const;
 
     Routine CreateGem();
-    Routine DisableObsPopUP();
+    Routine DisableObsPopUP(int showsAtAnswer);
     Routine DisableCryPopUp(Handle<Image> YesBtn);
     Routine ShowTips();
     Routine DisappearBg();
@@ -186,6 +192,9 @@ protected:
     PuzzleMode mode() const;
     void makeBlue(Object& cube);
     void leaveFor(std::string_view scene);
+    // The scene of the next level, or the menu after the last; the scene of this level again.
+    void loadNext();
+    void loadRestart();
 
     Handle<Object>& Obstacle =
         decoder.shared.Obstacle;                 // the top tile on which the last press on a top tile began
@@ -216,6 +225,7 @@ private:
     CubeSceneSettings settings_;
     int popupAnswers_ = 0;
     ShareLinks shareLinks_{{*this, arc, ButtonClick}, kLevelShareGate};
+    int popupShows_ = 0;
 };
 
 }  // namespace mv

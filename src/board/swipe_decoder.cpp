@@ -9,6 +9,7 @@
 #include "core/audio_source.h"
 #include "core/camera.h"
 #include "core/handle_actions.h"
+#include "core/log.h"
 #include "core/object.h"
 #include "core/ui_text.h"
 #include "core/world.h"
@@ -97,6 +98,11 @@ void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
 }
 
 void SwipeDecoder::checkFace(SwipeBoard& board, Face face, int a, int b) {
+    if (shared.loggedFaces[static_cast<size_t>(face)]) {
+        Log& log = host_.world().log();
+        log.print("ind1 " + std::to_string(a));
+        log.print("ind2 " + std::to_string(b));
+    }
     const bool colorMode = colorModeOn(host_.world().prefs());
     const SwipeOutcome outcome = SwipePlaneMap(board.cubeSize(), face, a, b, colorMode);
     if (outcome.kind == SwipeOutcome::Kind::turn)

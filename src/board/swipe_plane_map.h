@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,14 @@ inline constexpr std::array<Face, 6> kFaces = {Face::Top,    Face::Left, Face::R
                                                Face::Bottom, Face::Back, Face::Front};
 
 // The tags of one board's face tiles, in `Face` order.
+// One flag per face, in `Face` order.
+using FaceSet = std::array<bool, 6>;
+constexpr FaceSet faceSet(std::initializer_list<Face> faces) {
+    FaceSet set{};
+    for (Face face : faces) set[static_cast<size_t>(face)] = true;
+    return set;
+}
+
 using FaceTags = std::array<std::string_view, 6>;
 inline constexpr FaceTags kFaceTags = {tags::Top,    tags::Left, tags::Right,
                                        tags::Bottom, tags::Back, tags::Front};

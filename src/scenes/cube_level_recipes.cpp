@@ -1,7 +1,12 @@
 #include "scenes/cube_level_recipes.h"
 
 #include "board/level1_manager.h"
+#include "board/level2_manager.h"
+#include "board/level3_manager.h"
+#include "board/level4_manager.h"
+#include "core/world.h"
 #include "game/scene_names.h"
+#include "scenes/result_panels.h"
 
 namespace mv {
 namespace {
@@ -13,16 +18,55 @@ const CubeGroupArray kFourGroups[] = {
     {"Edge", groupArray<&CubeLevelManager::CubeObj3>},
     {"Rest", groupArray<&CubeLevelManager::CubeObj4>},
 };
+const CubeGroupArray kLevel3Groups[] = {
+    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
+    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
+    {"Rest", groupArray<&Level3Manager::CubeObj5>},     {"Center2", groupArray<&Level3Manager::CubeObj6>},
+};
+const CubeGroupArray kLevel4Groups[] = {
+    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
+    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
+    {"Center2", groupArray<&Level4Manager::CubeObj5>},  {"Edge2", groupArray<&Level4Manager::CubeObj6>},
+    {"Inner2", groupArray<&Level4Manager::CubeObj7>},   {"Rest", groupArray<&Level4Manager::CubeObj8>},
+};
+
+// The last scene of the series ends it with a panel of its own.
+void seriesEnd(World& world, CubeLevelScene& scene) {
+    auto* m = dynamic_cast<Level4Manager*>(scene.manager.get());
+    if (!m) return;
+    buildSeriesEndPanels(world, *m, ResultPanels{.record = scene.recordPopup, .completed = scene.completed});
+}
+
+// Three quarters from above, so the top and two side faces show at once and every top tile can be tapped;
+// the larger cubes stand further off, so they keep the same share of a portrait screen's width.
+constexpr Vec3 kThreeQuarters{-34.0f, 40.0f, 0.0f};
 
 const CubeLevelRecipe kRecipes[] = {
-    // Three quarters from above, so the top and two side faces show at once and every top tile can be
-    // tapped.
     {.scene = scenes::Level1,
      .n = 3,
      .layoutFile = "levels/Level1.xml",
-     .view = {.euler = {-34.0f, 40.0f, 0.0f}, .distance = 11.0f},
+     .view = {.euler = kThreeQuarters, .distance = 11.0f},
      .manager = addManager<Level1Manager>,
      .groups = kFourGroups},
+    {.scene = scenes::Level2,
+     .n = 4,
+     .layoutFile = "levels/Level2.xml",
+     .view = {.euler = kThreeQuarters, .distance = 14.5f},
+     .manager = addManager<Level2Manager>,
+     .groups = kFourGroups},
+    {.scene = scenes::Level3,
+     .n = 5,
+     .layoutFile = "levels/Level3.xml",
+     .view = {.euler = kThreeQuarters, .distance = 18.0f},
+     .manager = addManager<Level3Manager>,
+     .groups = kLevel3Groups},
+    {.scene = scenes::Level4,
+     .n = 6,
+     .layoutFile = "levels/Level4.xml",
+     .view = {.euler = kThreeQuarters, .distance = 21.5f},
+     .manager = addManager<Level4Manager>,
+     .groups = kLevel4Groups,
+     .extras = seriesEnd},
 };
 
 }  // namespace

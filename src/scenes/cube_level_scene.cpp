@@ -16,6 +16,7 @@
 #include "core/mesh_renderer.h"
 #include "core/physics.h"
 #include "core/text_mesh.h"
+#include "core/ui_canvas.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/keys.h"
@@ -127,6 +128,25 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
     walker.MovesTxt = m.MovesTxt;
 }
 
+// A view's distance fits the cube to a portrait screen's width; a landscape screen has room for it closer.
+constexpr float kLandscapeCloser = 0.8f;
+
+bool landscape(const World& world) {
+    const ScreenSize screen = world.screen();
+    return screen.width > screen.height;
+}
+
+// The panels are laid out for a portrait screen; on a wider one they keep their height, so they stay whole
+// and leave the sides to the cube.
+void fitCanvasesToScreen(World& world) {
+    const ScreenSize screen = world.screen();
+    for (Canvas* canvas : world.canvases()) {
+        const Vec2 reference = canvas->referenceResolution;
+        if (static_cast<float>(screen.width) * reference.y > static_cast<float>(screen.height) * reference.x)
+            canvas->matchWidthOrHeight = 1.0f;
+    }
+}
+
 }  // namespace
 
 CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) {
@@ -143,7 +163,9 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     Transform& centre = scene.board.root->transform();
 
     const Vec3 eye =
-        centre.position() + fromEuler(recipe.view.euler) * Vec3(0.0f, 0.0f, recipe.view.distance);
+        centre.position() +
+        fromEuler(recipe.view.euler) *
+            Vec3(0.0f, 0.0f, recipe.view.distance * (landscape(world) ? kLandscapeCloser : 1.0f));
     InLevelMenuOptions menuOptions;
     menuOptions.cubeMaterial = cubeMaterial;
     menuOptions.camPos = eye;
@@ -181,6 +203,8 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
         buildResultPanels(world, *scene.character.walker, m, prefs.getInt(keys::isHotseat) > 0);
     scene.recordPopup = results.record;
     scene.completed = results.completed;
+    if (recipe.extras) recipe.extras(world, scene);
+    fitCanvasesToScreen(world);
     return scene;
 }
 

@@ -62,6 +62,8 @@ CubeLevelManager& addManager(Object& host) {
     return host.addComponent<Manager>();
 }
 
+struct CubeLevelScene;
+
 // What differs between the cube scenes. The manager's class carries its `CubeSceneSettings`.
 struct CubeLevelRecipe {
     std::string_view scene;       // the name the scene registers under
@@ -70,6 +72,8 @@ struct CubeLevelRecipe {
     CubeView view;
     CubeLevelManager& (*manager)(Object& host) = nullptr;
     std::span<const CubeGroupArray> groups;
+    // What the scene holds beyond every cube scene's parts; run last, on the finished scene.
+    void (*extras)(World& world, CubeLevelScene& scene) = nullptr;
 };
 
 // What the recipe made, for tests and tools that look the scene over.

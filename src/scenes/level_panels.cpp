@@ -184,15 +184,19 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     noticeStates(gemHint);
     gemHint.setActive(false);
     m.gemMessage = gemHint.handle();
-    Object& tips = ui.panel(canvasObject, "Tips", {680, 150}, {0, -420}, kPanel);
-    ui.label(tips, "Message",
-             "Tap a blue tile next to the figure to walk.\nSwipe along a row or column to turn the cube.\n"
-             "Drag beside the cube to look around.",
-             24, {660, 140});
-    tips.setActive(false);
-    m.Tips = tips.handle();
-    for (Object* notice : {&incorrect, &smallSwipe, &gemHint, &tips})
+    for (Object* notice : {&incorrect, &smallSwipe, &gemHint})
         notice->getComponent<Image>()->raycastTarget = false;
+    if (m.settings().hasTips) {
+        Object& tips = ui.panel(canvasObject, "Tips", {680, 150}, {0, -420}, kPanel);
+        ui.label(
+            tips, "Message",
+            "Tap a blue tile next to the figure to walk.\nSwipe along a row or column to turn the cube.\n"
+            "Drag beside the cube to look around.",
+            24, {660, 140});
+        tips.getComponent<Image>()->raycastTarget = false;
+        tips.setActive(false);
+        m.Tips = tips.handle();
+    }
 
     // Objective panels and the tutorial offer.
     Object& bg1 =

@@ -8,7 +8,9 @@
 
 #include "board/auto_player_movement.h"
 #include "board/cube_level_manager.h"
+#include "board/level4_manager.h"
 #include "core/animator.h"
+#include "core/audio.h"
 #include "core/button.h"
 #include "core/canvas_group.h"
 #include "core/clip_library.h"
@@ -144,6 +146,37 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
     parts.completed = completed.handle();
     parts.round = round.handle();
     return parts;
+}
+
+void buildSeriesEndPanels(World& world, Level4Manager& m, const ResultPanels& results) {
+    const Ui ui{{world}, handleOf(m)};
+    Object& canvasObject = world.createObject("SeriesEndCanvas", &m.object().transform());
+    canvasObject.addComponent<Canvas>().sortingOrder = 3;  // over the results the way-on buttons came from
+
+    const auto endPanel = [&](const char* name, const char* title) {
+        Object& cover = ui.cover(canvasObject, name, kDim);
+        fading(cover);
+        Object& card = ui.panel(cover, "Card", {620, 520}, {0, 40}, kResultPanel);
+        ui.label(card, "Title", title, 52, {580, 90}, {0, 160}, kAmber);
+        ui.label(card, "Message", "You have played all 34 levels\nof this mode", 32, {580, 120}, {0, 30},
+                 kSoft);
+        Object& home = ui.panel(card, "OnHomeClick", {220, 84}, {0, -170}, kYes);
+        ui.label(home, "Caption", "OK", 32, {220, 84}, {});
+        home.addComponent<Button>().onClick = [mm = handleOf(m)] {
+            if (mm) mm->OnHomeClick();
+        };
+        cover.setActive(false);
+        return cover.handle();
+    };
+    m.GeniusModeComplete = endPanel("GeniusModeComplete", "Genius complete!");
+    m.BlitzModeComplete = endPanel("BlitzModeComplete", "Blitz complete!");
+    m.ColorModeComplete = endPanel("ColorModeComplete", "Chromatic complete!");
+    m.clapSound = world.audio().clip(clip_names::kApplause);
+
+    m.LevelComplete = results.completed;
+    // The record panel's dim stays; its card carries the fades.
+    if (Object* record = results.record.get())
+        m.RecordBroken = record->transform().child(0).child(0).object().handle();
 }
 
 }  // namespace mv

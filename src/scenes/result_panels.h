@@ -9,6 +9,7 @@ namespace mv {
 
 class AutoPlayerMovement;
 class CubeLevelManager;
+class Level4Manager;
 class Object;
 class World;
 
@@ -21,5 +22,9 @@ struct ResultPanels {
 // Fills the character's panels, result texts, cups and captions; `twoPlayers` shows the race's row.
 ResultPanels buildResultPanels(World& world, AutoPlayerMovement& character, CubeLevelManager& manager,
                                bool twoPlayers);
+
+// The end-of-series panels of Genius, Blitz and Chromatic over every other panel, each with the home button
+// `OnHomeClick`, and the clap; the way-on buttons fade the character's panels `results` out.
+void buildSeriesEndPanels(World& world, Level4Manager& manager, const ResultPanels& results);
 
 }  // namespace mv

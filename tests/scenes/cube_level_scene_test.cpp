@@ -1,6 +1,6 @@
 // The cube-level recipe: every row of the build's table agrees with the game's tables, and a row is all a
-// larger cube scene takes. Rows for the cubes of edge 4, 5 and 6 build in a headless world with stand-in
-// managers of their scenes, are wired like "Level1", and play their level start.
+// larger cube scene takes. The rows of the cubes of edge 4, 5 and 6 build in a headless world, are wired
+// like "Level1", and play their level start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "board/auto_player_movement.h"
 #include "board/cube_level_manager.h"
 #include "board/cube_rotation.h"
+#include "board/level2_manager.h"
 #include "core/camera.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
@@ -32,66 +33,10 @@
 namespace mv {
 namespace {
 
-// Stand-ins for the managers of the larger scenes: the one design with a scene's settings, and the group
-// arrays beyond the four every manager has.
-template <const CubeSceneSettings& Settings>
-class RowManager : public CubeLevelManager {
-public:
-    RowManager() : CubeLevelManager(Settings) {}
-    std::vector<Handle<Object>> CubeObj5, CubeObj6, CubeObj7, CubeObj8;
-
-protected:
-    std::vector<Handle<Object>>* groupObjects(size_t group) override {
-        std::vector<Handle<Object>>* more[] = {&CubeObj5, &CubeObj6, &CubeObj7, &CubeObj8};
-        return group >= 4 && group < 8 ? more[group - 4] : CubeLevelManager::groupObjects(group);
-    }
-};
-
-constexpr CubeSceneSettings kLevel2{.scene = scenes::Level2, .row = 2, .hasTips = false, .gemTileCount = 16};
-constexpr CubeSceneSettings kLevel3{.scene = scenes::Level3, .row = 3, .hasTips = false, .gemTileCount = 16};
-constexpr CubeSceneSettings kLevel4{.scene = scenes::Level4, .row = 4, .hasTips = false, .gemTileCount = 16};
-using Level2Stand = RowManager<kLevel2>;
-using Level3Stand = RowManager<kLevel3>;
-using Level4Stand = RowManager<kLevel4>;
-
-const CubeGroupArray kLevel2Groups[] = {
-    {"Corner", groupArray<&CubeLevelManager::CubeObj>},
-    {"Center", groupArray<&CubeLevelManager::CubeObj2>},
-    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},
-    {"Rest", groupArray<&CubeLevelManager::CubeObj4>},
-};
-const CubeGroupArray kLevel3Groups[] = {
-    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
-    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
-    {"Rest", groupArray<&Level3Stand::CubeObj5>},       {"Center2", groupArray<&Level3Stand::CubeObj6>},
-};
-const CubeGroupArray kLevel4Groups[] = {
-    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
-    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
-    {"Center2", groupArray<&Level4Stand::CubeObj5>},    {"Edge2", groupArray<&Level4Stand::CubeObj6>},
-    {"Inner2", groupArray<&Level4Stand::CubeObj7>},     {"Rest", groupArray<&Level4Stand::CubeObj8>},
-};
-
-const CubeLevelRecipe kLargerRows[] = {
-    {.scene = scenes::Level2,
-     .n = 4,
-     .layoutFile = "levels/Level2.xml",
-     .view = {{-34.0f, 40.0f, 0.0f}, 14.0f},
-     .manager = addManager<Level2Stand>,
-     .groups = kLevel2Groups},
-    {.scene = scenes::Level3,
-     .n = 5,
-     .layoutFile = "levels/Level3.xml",
-     .view = {{-34.0f, 40.0f, 0.0f}, 17.0f},
-     .manager = addManager<Level3Stand>,
-     .groups = kLevel3Groups},
-    {.scene = scenes::Level4,
-     .n = 6,
-     .layoutFile = "levels/Level4.xml",
-     .view = {{-34.0f, 40.0f, 0.0f}, 20.0f},
-     .manager = addManager<Level4Stand>,
-     .groups = kLevel4Groups},
-};
+const CubeLevelRecipe& rowOf(int n) {
+    const std::string_view names[] = {scenes::Level1, scenes::Level2, scenes::Level3, scenes::Level4};
+    return *findCubeLevelRecipe(names[n - 3]);
+}
 
 // A row's scene in a headless world that reads the source tree's data, entered on its first level.
 struct RowWorld {
@@ -141,7 +86,7 @@ TEST(CubeLevelRecipes, EveryRowAgreesWithTheTablesAndIsRegistered) {
 
 class LargerCubeRow : public testing::TestWithParam<int> {
 protected:
-    const CubeLevelRecipe& row() const { return kLargerRows[static_cast<size_t>(GetParam() - 4)]; }
+    const CubeLevelRecipe& row() const { return rowOf(GetParam()); }
 };
 
 TEST_P(LargerCubeRow, BuildsTheBoardAndWiresItLikeLevel1) {
@@ -233,8 +178,8 @@ TEST(CubeLevelScene, AMissingLayoutFileIsLoggedNamingIt) {
 }
 
 TEST(CubeLevelScene, ARowWhoseManagerLacksAGroupArrayOrPlaysAnotherSceneIsLogged) {
-    CubeLevelRecipe wrong = kLargerRows[1];  // "Level3", whose "Rest" and "Center2" are its manager's own
-    wrong.manager = addManager<Level2Stand>;
+    CubeLevelRecipe wrong = rowOf(5);  // "Level3", whose "Rest" and "Center2" are its manager's own
+    wrong.manager = addManager<Level2Manager>;
     const RowWorld w(wrong);
     EXPECT_TRUE(w.logged("Level3: its manager plays the tables of Level2"));
     EXPECT_TRUE(w.logged("Level3: its manager has no array for the group Rest"));

@@ -1,0 +1,85 @@
+#include "board/level4_manager.h"
+
+#include <array>
+
+#include "core/audio_source.h"
+#include "core/clip_library.h"
+#include "core/handle_actions.h"
+#include "core/world.h"
+#include "game/keys.h"
+#include "game/level_scene_map.h"
+
+namespace mv {
+namespace {
+
+constexpr int kLastLevel = 34;
+
+}  // namespace
+
+std::vector<Handle<Object>>* Level4Manager::groupObjects(size_t group) {
+    const std::array<std::vector<Handle<Object>>*, 4> more = {&CubeObj5, &CubeObj6, &CubeObj7, &CubeObj8};
+    if (group >= 4 && group < 4 + more.size()) return more[group - 4];
+    return CubeLevelManager::groupObjects(group);
+}
+
+void Level4Manager::leaveLevel(Handle<Image> button) {
+    click();
+    setAlpha(button, 1.0f);
+    for (const Handle<Object>& panel : {GameOver, LevelComplete, RecordBroken})
+        playState(panel, clips::kFadeOut);
+}
+
+// A run lost to the Blitz clock has not completed the mode: its buttons lead on as on any other level.
+bool Level4Manager::endsSeries() const {
+    return !isGameOver && world().prefs().getInt(keys::Levels) >= kLastLevel;
+}
+
+void Level4Manager::OnNextClick(Handle<Image> NextBtn) {
+    leaveLevel(NextBtn);
+    if (endsSeries()) {
+        openSeriesEnd(false);
+        return;
+    }
+    loadNext();
+}
+
+void Level4Manager::OnRestartClick(Handle<Image> RetryBtn) {
+    leaveLevel(RetryBtn);
+    if (endsSeries()) {
+        openSeriesEnd(true);
+        return;
+    }
+    loadRestart();
+}
+
+void Level4Manager::OnBackClick(Handle<Image> HomeBtn) {
+    leaveLevel(HomeBtn);
+    if (endsSeries()) {
+        openSeriesEnd(false);
+        return;
+    }
+    startRoutine(BackMenu());
+}
+
+void Level4Manager::openSeriesEnd(bool retry) {
+    isRetryClicked = retry;
+    PreferenceStore& prefs = world().prefs();
+    if (prefs.getInt(keys::IsSound) <= 0)
+        if (AudioSource* source = arc.get()) source->playOneShot(clapSound);
+    if (prefs.getInt(keys::TimeAttack) > 0)
+        setShown(BlitzModeComplete, true);
+    else if (prefs.getInt(keys::isColorMode) <= 0)
+        setShown(GeniusModeComplete, true);
+    else
+        setShown(ColorModeComplete, true);
+}
+
+void Level4Manager::OnHomeClick() {
+    if (!isRetryClicked) {
+        leaveFor(scenes::Menu);
+        return;
+    }
+    loadRestart();
+}
+
+}  // namespace mv
