@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/cube_level_recipes.h"
+#include "scenes/dev_menu_pieces.h"
 
 namespace mv {
 
@@ -11,6 +12,7 @@ void registerScenes(SceneRegistry& registry) {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
+    registry.add(std::string(kDevMenuPieces), buildDevMenuPieces);  // development only
 }
 
 std::vector<std::string_view> sceneDataFiles() {
