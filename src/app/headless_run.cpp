@@ -6,6 +6,7 @@
 
 #include "app/exit_codes.h"
 #include "app/game_data.h"
+#include "app/log_lines.h"
 #include "app/script_runner.h"
 #include "platform/headless.h"
 #include "platform/sqlite_preference_store.h"
@@ -38,6 +39,7 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     if (!data.assets) return data.exitCode;
     std::unique_ptr<World> world =
         makeHeadlessWorld(openStore(options, err), options.seed, std::move(data.assets));
+    if (!options.quiet) printLogLines(*world, err);
     registerScenes(world->scenes());
     if (options.scene) {
         if (!world->scenes().find(*options.scene)) {

@@ -13,6 +13,7 @@ enum class BootGame { cube, lines };
 
 struct AppOptions {
     bool headless = false;
+    bool quiet = false;  // no log lines on standard error
     std::uint64_t seed = 1;
     std::optional<std::string>
         prefsPath;  // none: the player's store (windowed) or a throwaway one (headless)

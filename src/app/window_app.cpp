@@ -6,6 +6,7 @@
 
 #include "app/exit_codes.h"
 #include "app/game_data.h"
+#include "app/log_lines.h"
 #include "platform/audio_recorder.h"
 #include "platform/clip_synth.h"
 #include "platform/desktop_device.h"
@@ -61,7 +62,7 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::unique_ptr<Asse
         services.device = std::make_unique<DesktopDevice>();
     }
     auto world = std::make_unique<World>(std::move(services), options.seed);
-    world->log().setSink([&err](std::string_view line) { err << "morravel: " << line << '\n'; });
+    if (!options.quiet) printLogLines(*world, err);
     connectServiceLogs(*world);
     registerScenes(world->scenes());
     return world;

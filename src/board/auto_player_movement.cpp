@@ -11,6 +11,7 @@
 #include "core/handle_actions.h"
 #include "core/material.h"
 #include "core/object.h"
+#include "core/saturating.h"
 #include "core/ui_text.h"
 #include "frontend/menu_inputs.h"
 #include "game/animation_states.h"
@@ -155,7 +156,7 @@ void AutoPlayerMovement::writeResults() {
     const std::string best = familyKey(k.bestMoves, L);
     prefs.setInt(best, bestAfter(prefs.getInt(best), o.value));
     prefs.setInt(familyKey(k.completedLevel, L), 1);
-    prefs.setInt(familyKey(k.unlockedLevel, L + 1), 1);
+    prefs.setInt(familyKey(k.unlockedLevel, saturatingAdd(L, 1)), 1);
 
     // Records and score.
     const std::string record = familyKey(k.record, L);
@@ -170,13 +171,15 @@ void AutoPlayerMovement::writeResults() {
         prefs.setInt(record, o.value);
         switch (o.mode) {
             case PuzzleMode::Genius:
-                prefs.setInt(keys::RecordCounter, ++recordCounter);
+                recordCounter = saturatingAdd(recordCounter, 1);
+                prefs.setInt(keys::RecordCounter, recordCounter);
                 break;
             case PuzzleMode::Chromatic:
-                prefs.setInt(keys::ColorCounter, prefs.getInt(keys::ColorCounter) + 1);
+                prefs.setInt(keys::ColorCounter, saturatingAdd(prefs.getInt(keys::ColorCounter), 1));
                 break;
             case PuzzleMode::Blitz:
-                prefs.setInt(keys::TimeCounter, ++timeCounter);
+                timeCounter = saturatingAdd(timeCounter, 1);
+                prefs.setInt(keys::TimeCounter, timeCounter);
                 break;
         }
     } else if (o.result == ResultCase::ownBeaten) {
@@ -201,7 +204,7 @@ void AutoPlayerMovement::UnlockAchievement(int level) {
     if (const auto ach = levelAchievement(level))
         if (prefs.getInt(*ach) <= 0) prefs.setInt(*ach, 1);
     if (prefs.getInt(keys::ResetUsed) <= 0 && prefs.getInt(keys::Ach6) <= 0) prefs.setInt(keys::Ach6, 1);
-    levelsCompleted = prefs.getInt(keys::GemUsed) <= 0 ? levelsCompleted + 1 : 0;
+    levelsCompleted = prefs.getInt(keys::GemUsed) <= 0 ? saturatingAdd(levelsCompleted, 1) : 0;
     prefs.setInt(keys::LevelsCompleted, levelsCompleted);
     if (const auto ach = streakAchievement(levelsCompleted)) raise(prefs, *ach);
 }
@@ -255,7 +258,7 @@ void AutoPlayerMovement::roundEnd() {
         if (AudioSource* steps = other->object().getComponent<AudioSource>()) steps->setEnabled(false);
     }
     PreferenceStore& prefs = world().prefs();
-    const int f = prefs.getInt(keys::PlayedFrames) + 1;
+    const int f = saturatingAdd(prefs.getInt(keys::PlayedFrames), 1);
     prefs.setInt(keys::PlayedFrames, f);
     prefs.setInt(familyKey(families::Player1Win, f), 1);
     colourCups();

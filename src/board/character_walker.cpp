@@ -14,6 +14,7 @@
 #include "core/object.h"
 #include "core/particle_emitter.h"
 #include "core/physics.h"
+#include "core/saturating.h"
 #include "core/ui_text.h"
 #include "game/animation_states.h"
 #include "game/cube_size_table.h"
@@ -147,7 +148,7 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
 
     PreferenceStore& prefs = world().prefs();
     if (!settings_.movesKey.empty()) {
-        const int moves = prefs.getInt(settings_.movesKey) + 1;
+        const int moves = saturatingAdd(prefs.getInt(settings_.movesKey), 1);
         prefs.setInt(settings_.movesKey, moves);
         if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     }

@@ -13,6 +13,7 @@
 #include "core/clip_library.h"
 #include "core/handle_actions.h"
 #include "core/mesh_renderer.h"
+#include "core/saturating.h"
 #include "game/animation_states.h"
 #include "game/cube_size_table.h"
 #include "game/family_key.h"
@@ -200,7 +201,7 @@ void CubeLevelManager::Update() {
     crystalTimer = countdown.left;
     if (countdown.ranOut) {
         const int gems = prefs.getInt(keys::Gems);
-        if (earnsGem(gems)) prefs.setInt(keys::Gems, gems + 1);
+        if (earnsGem(gems)) prefs.setInt(keys::Gems, saturatingAdd(gems, 1));
     }
 
     if (isGemShown) {
@@ -309,7 +310,7 @@ void CubeLevelManager::OnYesClick() {
         prefs.setInt(keys::Gems, gems - 1);
         setText(GemsTxt, std::to_string(gems - 1));
     }
-    const int moves = prefs.getInt(keys::Moves) + kConvertMoves;
+    const int moves = saturatingAdd(prefs.getInt(keys::Moves), kConvertMoves);
     prefs.setInt(keys::Moves, moves);
     setText(MovesTxt, std::to_string(moves));
     gameTimer += kConvertSeconds;

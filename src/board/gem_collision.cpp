@@ -5,6 +5,7 @@
 #include "core/audio_source.h"
 #include "core/object.h"
 #include "core/physics.h"
+#include "core/saturating.h"
 #include "core/text_mesh.h"
 #include "core/world.h"
 #include "game/keys.h"
@@ -40,7 +41,7 @@ void GemCollision::pickUp(std::string_view key) {
     if (prefs.getInt(keys::IsSound) <= 0)
         if (AudioSource* source = arc.get()) source->playOneShot(gemHit);
     isHit = true;
-    const int gems = prefs.getInt(key) + 1;
+    const int gems = saturatingAdd(prefs.getInt(key), 1);
     prefs.setInt(key, gems);
     show(gems);
     startRoutine(EnableHit());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/preference_store.h"
+#include "core/saturating.h"
 #include "core/url.h"
 #include "game/family_key.h"
 
@@ -22,7 +23,7 @@ int reportedScore(const PreferenceStore& prefs) {
     int sum = 0;
     for (int l = 1; l <= kReportedLevels; ++l)
         for (KeyFamily f : {families::PScoreGenius, families::PScoreBlitz, families::PScoreChromatic})
-            sum += prefs.getInt(familyKey(f, l));
+            sum = saturatingAdd(sum, prefs.getInt(familyKey(f, l)));
     return sum;
 }
 

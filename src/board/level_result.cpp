@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/saturating.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
 
 namespace mv {
 
 int unlockAfterWin(int bareKey, int won) {
-    return bareKey < LevelSceneMap.lastLevel() ? won + 1 : bareKey;
+    return bareKey < LevelSceneMap.lastLevel() ? saturatingAdd(won, 1) : bareKey;
 }
 
 bool opensNextMode(int bareKey) {

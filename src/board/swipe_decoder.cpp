@@ -11,6 +11,7 @@
 #include "core/handle_actions.h"
 #include "core/log.h"
 #include "core/object.h"
+#include "core/saturating.h"
 #include "core/ui_text.h"
 #include "core/world.h"
 #include "game/animation_states.h"
@@ -124,7 +125,7 @@ void SwipeDecoder::EnablePlane(SwipeBoard& board, int value, bool flag) {
     }
     if (!colorMode) playState(board.IncorrectSwipe, states::IncorrectSwipeAnimRev);
 
-    const int moves = prefs.getInt(shared.movesKey) + 1;
+    const int moves = saturatingAdd(prefs.getInt(shared.movesKey), 1);
     prefs.setInt(shared.movesKey, moves);
     setText(shared.MovesTxt, std::to_string(moves));
 

@@ -26,18 +26,21 @@ bool isNeighbour(NeighbourRule rule, int n, int from, int to) {
     return false;
 }
 
+// The character's tile comes from the store and may be any int: the sums are taken wide, so none wraps.
 bool isStepNeighbour(int n, int from, int to) {
     if (n <= 0) return false;
-    if (to == from + n || to == from - n) return true;
-    const bool lastColumn = from % n == 0;
-    const bool firstColumn = (from - 1) % n == 0;
-    return (to == from - 1 && !firstColumn) || (to == from + 1 && !lastColumn);
+    const long long f = from, t = to;
+    if (t == f + n || t == f - n) return true;
+    const bool lastColumn = f % n == 0;
+    const bool firstColumn = (f - 1) % n == 0;
+    return (t == f - 1 && !firstColumn) || (t == f + 1 && !lastColumn);
 }
 
 bool isGoalNeighbour(int n, int from, int goal) {
     if (n <= 0) return false;
-    if (goal == from - 1 || goal == from + n || goal == from - n) return true;
-    return goal == from + 1 && from % n != 0;
+    const long long f = from, g = goal;
+    if (g == f - 1 || g == f + n || g == f - n) return true;
+    return g == f + 1 && f % n != 0;
 }
 
 }  // namespace mv

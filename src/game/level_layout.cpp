@@ -41,6 +41,14 @@ std::variant<PosEntry, LayoutError> readEntry(const XmlElement& pos, int entry) 
     return result;
 }
 
+// A value as the file has it, cut short so one bad value cannot flood the line that names it.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown) shown += "...";
+    return "\"" + shown + "\"";
+}
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -92,6 +100,35 @@ TileLookup LevelLayout::positions(int tile) const {
 TileLookup positions(const ParsedLayout& levels, int tile) {
     if (const auto* layout = std::get_if<LevelLayout>(&levels)) return layout->positions(tile);
     return TileError{TileFault::NoEntryList, 0};
+}
+
+std::optional<std::string> layoutProblem(const ParsedLayout& levels, int n) {
+    const auto* layout = std::get_if<LevelLayout>(&levels);
+    if (!layout) return std::get<LayoutError>(levels).message;
+    const long long tiles = static_cast<long long>(n) * n;
+    const std::size_t found = layout->entries().size();
+    if (static_cast<long long>(found) != tiles)
+        return std::to_string(tiles) + " tiles need as many \"pos\" entries, found " + std::to_string(found);
+    const int planes = 3 * n;
+    for (int t = 1; t <= n * n; ++t) {
+        const std::string where = "pos " + std::to_string(t) + ": ";
+        const TileLookup lookup = layout->positions(t);
+        if (const auto* error = std::get_if<TileError>(&lookup)) {
+            const std::string key = "\"val" + std::to_string(error->value) + "\"";
+            if (error->fault == TileFault::MissingValue) return where + "no " + key;
+            const std::string& text = *layout->entries()[static_cast<std::size_t>(t - 1)]
+                                           .values[static_cast<std::size_t>(error->value - 1)];
+            return where + key + " is not a plane number: " + quoted(text);
+        }
+        const PosValues& v = std::get<PosValues>(lookup);
+        const std::array<int, 4> indexes = {v.val1, v.val2, v.val3, v.val4};
+        for (std::size_t k = 0; k < indexes.size(); ++k)
+            if (indexes[k] < 0 || indexes[k] >= planes)
+                return where + "\"val" + std::to_string(k + 1) + "\" is plane " +
+                       std::to_string(static_cast<long long>(indexes[k]) + 1) + ", outside 1.." +
+                       std::to_string(planes);
+    }
+    return std::nullopt;
 }
 
 }  // namespace mv

@@ -76,4 +76,9 @@ using ParsedLayout = std::variant<LevelLayout, LayoutError>;
 // later lookup goes through here.
 TileLookup positions(const ParsedLayout& levels, int tile);
 
+// What keeps a layout from describing a cube of edge n, as one line naming the first fault: the file was
+// refused, it has not exactly one entry per top tile 1..n*n, or a value is missing, not a number or
+// not a plane 1..3n. Empty when the layout fits. A layout that does not fit would lock the wrong planes.
+std::optional<std::string> layoutProblem(const ParsedLayout& levels, int n);
+
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "scenes/cube_level_scene.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board/auto_player_movement.h"
@@ -20,11 +21,13 @@
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/keys.h"
+#include "game/level_layout.h"
 #include "game/tags.h"
 #include "scenes/in_level_menu.h"
 #include "scenes/level_panels.h"
 #include "scenes/orbit_camera.h"
 #include "scenes/result_panels.h"
+#include "scenes/ui_kit.h"
 
 namespace mv {
 namespace {
@@ -74,10 +77,34 @@ void log(World& world, const CubeLevelRecipe& recipe, const std::string& line) {
     world.log().print(text);
 }
 
-std::string readLayout(World& world, const CubeLevelRecipe& recipe) {
+struct ReadLayout {
+    std::string text;
+    std::optional<std::string> fault;  // why the layout cannot be played, naming the file
+};
+
+ReadLayout readLayout(World& world, const CubeLevelRecipe& recipe) {
     AssetText layout = world.assets().readText(recipe.layoutFile);
-    if (!layout.ok()) log(world, recipe, layout.error);
-    return std::move(layout.text);
+    if (!layout.ok()) return {{}, layout.error};
+    if (auto problem = layoutProblem(LevelLayout::parse(layout.text), recipe.n))
+        return {std::move(layout.text), std::string(recipe.layoutFile) + ": " + *problem};
+    return {std::move(layout.text), std::nullopt};
+}
+
+// A layout that is unreadable or does not fit the board would lock the wrong planes, or none: the scene
+// says so on the screen and in the log, and neither the cube nor the character moves. The in-level menu
+// stays, so the player can leave.
+void refusePlay(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m,
+                const std::string& fault) {
+    log(world, recipe, fault + "; the level cannot be played");
+    m.setEnabled(false);
+    if (scene.character.walker) scene.character.walker->setEnabled(false);
+    const UiKit ui{world};
+    Object& canvasObject = world.createObject("LayoutFault");
+    canvasObject.addComponent<Canvas>().sortingOrder = 1;
+    // Wide and opaque enough to hide the objective card, whose button would start a level that cannot run.
+    Object& card = ui.panel(canvasObject, "Card", {680, 460}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
+    ui.label(card, "Title", "This level's file is damaged", 34, {580, 60}, {0, 90}, kAmber);
+    ui.label(card, "Fault", fault, 22, {580, 160}, {0, -30});
 }
 
 // The scene's own group arrays, in board order.
@@ -103,12 +130,13 @@ void linkCharacterManager(AutoPlayerMovement& walker, CubeLevelManager& m) {
 
 // Every reference between the board, the character, the menu and the manager, in one place; the orbit
 // camera takes its target and menu from its builder.
-void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m) {
+void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m,
+          const std::string& layout) {
     AutoPlayerMovement& walker = *scene.character.walker;
     m.pm = scene.character.walker;
     m.mi = scene.menu;
     m.TouchPlane = scene.board.planes;
-    m.LevelData = readLayout(world, recipe);
+    m.LevelData = layout;
     m.TopObj = scene.board.face(Face::Top);
     fillGroups(world, recipe, m, scene.board);
     m.PlayerMat = scene.character.material;
@@ -198,12 +226,14 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     m.Gem = [](World& w) -> Object& { return makeGem(w); };
     buildLevelPanels(world, m);
 
-    link(world, recipe, scene, m);
+    const ReadLayout layout = readLayout(world, recipe);
+    link(world, recipe, scene, m, layout.text);
     const ResultPanels results =
         buildResultPanels(world, *scene.character.walker, m, prefs.getInt(keys::isHotseat) > 0);
     scene.recordPopup = results.record;
     scene.completed = results.completed;
     if (recipe.extras) recipe.extras(world, scene);
+    if (layout.fault) refusePlay(world, recipe, scene, m, *layout.fault);
     fitCanvasesToScreen(world);
     return scene;
 }

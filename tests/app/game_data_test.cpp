@@ -18,6 +18,9 @@ TEST(GameData, FlagOrVariableNameTheDataAndAMissingDirectoryOrFileStopsTheStart)
     test::GameProcess game;
     const std::filesystem::path empty = game.dir() / "empty";
     std::filesystem::create_directories(empty);
+    // A directory where the level file should be.
+    const std::filesystem::path folder = game.dir() / "folder";
+    std::filesystem::create_directories(folder / "levels/Level1.xml");
     const std::string gone = (game.dir() / "gone").string();
     const std::string noLevel = "cannot read the data file " + (empty / "levels/Level1.xml").string();
     struct Case {
@@ -46,6 +49,12 @@ TEST(GameData, FlagOrVariableNameTheDataAndAMissingDirectoryOrFileStopsTheStart)
          1,
          "morravel: MORRAVEL_DATA_DIR: no data directory at " + gone},
         {"no level file", {"--data-dir", empty.string()}, {}, 2, "morravel: " + noLevel + ": no such file"},
+        {"a directory for the level file",
+         {"--data-dir", folder.string()},
+         {},
+         2,
+         "morravel: cannot read the data file " + (folder / "levels/Level1.xml").string() +
+             ": not a regular file"},
         {"no level file under the variable",
          {},
          {kVariable + "=" + empty.string()},

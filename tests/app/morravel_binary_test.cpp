@@ -52,6 +52,27 @@ TEST_F(MorravelBinary, UnusableCommandLinesExitTwo) {
     }
 }
 
+TEST_F(MorravelBinary, HeadlessRunsPrintTheGamesLogOnStandardErrorUnlessQuiet) {
+    // No "Levels" in a fresh store: the scene says which level it plays instead.
+    const std::filesystem::path start = game.file("start.txt", "load Level1\nframes 2\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;  // the whole of it
+    };
+    const Case cases[] = {
+        {{"--headless", "--script", start.string()},
+         "morravel: Levels 0 is not a level of Level1: playing level 1\n"},
+        {{"--headless", "--quiet", "--script", start.string()}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const test::GameExit e = game.run(c.args);
+        EXPECT_EQ(e.code, 0) << e.err;
+        EXPECT_EQ(e.out, "");
+        EXPECT_EQ(e.err, c.err);
+    }
+}
+
 TEST_F(MorravelBinary, OnlyANamedPreferenceFileOutlivesTheRun) {
     const std::string prefs = (dir / "prefs.sqlite").string();
     const std::filesystem::path write = game.file("write.txt", "set Moves 7\n");

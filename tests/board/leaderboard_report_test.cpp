@@ -45,6 +45,25 @@ TEST(LeaderboardReport, SumsScoresAndCountsCompletedLevelsOfAllModesUpToThirtyFo
     EXPECT_EQ(reportedLevels(prefs), 3);
 }
 
+TEST(LeaderboardReport, TheSumOfStoredScoresStaysWithinInt) {
+    struct Case {
+        int genius, blitz, sum;
+    };
+    const Case cases[] = {
+        {2147483647, 1, 2147483647},
+        {2147483647, 2147483647, 2147483647},
+        {-2147483647 - 1, -1, -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.genius << " + " << c.blitz);
+        auto world = makeHeadlessWorld();
+        PreferenceStore& prefs = world->prefs();
+        prefs.setInt(familyKey(families::PScoreGenius, 1), c.genius);
+        prefs.setInt(familyKey(families::PScoreBlitz, 2), c.blitz);
+        EXPECT_EQ(reportedScore(prefs), c.sum);
+    }
+}
+
 TEST(LeaderboardReport, TheCharacterSendsNothingUntilAHostIsSet) {
     WalkerFixture f;
     f.walker->startRoutine(f.walker->UpdateScore());

@@ -53,8 +53,15 @@ TEST(LevelResult, TheUnlockChainNamesTheLevelAfterTheLastWinUntilThirtyFour) {
         bool opens;
     };
     const Case cases[] = {
-        {5, 5, 6, false},   {20, 3, 4, false}, {9, 9, 10, false},  {10, 10, 11, true},
-        {33, 33, 34, true}, {34, 2, 34, true}, {35, 34, 35, true}, {0, 1, 2, false},
+        {5, 5, 6, false},
+        {20, 3, 4, false},
+        {9, 9, 10, false},
+        {10, 10, 11, true},
+        {33, 33, 34, true},
+        {34, 2, 34, true},
+        {35, 34, 35, true},
+        {0, 1, 2, false},
+        {0, 2147483647, 2147483647, true},  // a stored level at the top of int stays there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bare " << c.bare << " won " << c.won);

@@ -46,6 +46,10 @@ TEST(WalkerNeighbours, OrthogonalNeighboursOnlyAndRowsNeverWrap) {
         {6, 31, 25, true},
         {7, 43, 42, false},
         {7, 42, 43, false},
+        // A stored tile at either end of int reaches nothing across the wrap.
+        {3, 2147483647, -2147483647 + 1, false},
+        {3, -2147483647 - 1, 2147483647 - 2, false},
+        {3, 2147483647, -2147483647 - 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << ' ' << c.from << "->" << c.to);
@@ -59,9 +63,23 @@ TEST(WalkerNeighbours, TheGoalIsReachedFromBeforeAboveAndBelowItAndAfterItUnless
         bool reached;
     };
     const Case cases[] = {
-        {3, 4, 7, true},   {3, 8, 7, true},    {3, 5, 7, false},   {3, 6, 7, false},  {4, 9, 13, true},
-        {4, 14, 13, true}, {4, 12, 13, false}, {4, 10, 13, false}, {5, 16, 21, true}, {5, 22, 21, true},
-        {6, 25, 31, true}, {6, 32, 31, true},  {6, 30, 31, false},
+        {3, 4, 7, true},
+        {3, 8, 7, true},
+        {3, 5, 7, false},
+        {3, 6, 7, false},
+        {4, 9, 13, true},
+        {4, 14, 13, true},
+        {4, 12, 13, false},
+        {4, 10, 13, false},
+        {5, 16, 21, true},
+        {5, 22, 21, true},
+        {6, 25, 31, true},
+        {6, 32, 31, true},
+        {6, 30, 31, false},
+        // A stored tile at either end of int reaches nothing across the wrap.
+        {3, 2147483647, -2147483647 + 1, false},
+        {3, -2147483647 - 1, 2147483647 - 2, false},
+        {3, -2147483647 - 1, 2147483647, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << ' ' << c.from << "->" << c.goal);

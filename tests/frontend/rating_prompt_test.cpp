@@ -15,9 +15,17 @@ TEST(RatingPrompt, OneStartCountsAndAsksPastFiveThenPastTen) {
         bool prompts;
     };
     const Case cases[] = {
-        {0, 0, 1, false},   {4, 0, 5, false},  {5, 0, 6, true},   {9, 0, 10, true},   // never asked yet
-        {5, 1, 6, false},   {9, 1, 10, false}, {10, 1, 11, true}, {10, 7, 11, true},  // asked before
-        {-1, -3, 0, false}, {5, -1, 6, true},
+        {0, 0, 1, false},
+        {4, 0, 5, false},
+        {5, 0, 6, true},
+        {9, 0, 10, true},  // never asked yet
+        {5, 1, 6, false},
+        {9, 1, 10, false},
+        {10, 1, 11, true},
+        {10, 7, 11, true},  // asked before
+        {-1, -3, 0, false},
+        {5, -1, 6, true},
+        {2147483647, 1, 2147483647, true},  // a count at the top of int stays there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "played " << c.playedCount << " first " << c.isFirstRating);

@@ -181,5 +181,45 @@ TEST(LevelLayout, OneBadTileLeavesTheOthers) {
     EXPECT_EQ(positions(ParsedLayout{layout}, 4), layout.positions(4));
 }
 
+TEST(LevelLayoutFit, NamesTheFirstFaultForACubeOfEdgeN) {
+    const auto tiles = [](int count, const std::string& first) {
+        std::string text = "<levels>" + pos(first);
+        for (int t = 2; t <= count; ++t) text += pos(values("1", "2"));
+        return text + "</levels>";
+    };
+    struct Case {
+        int n;
+        std::string text;
+        std::string problem;  // empty: it fits
+    };
+    const Case cases[] = {
+        {3, tiles(9, values("9", "1", "9", "1")), ""},
+        {4, tiles(16, values("12", "12", "1", "1")), ""},
+        {3, "", "XML error at line 1, column 1: no root element"},
+        {3, "<levels></levels>", "9 tiles need as many \"pos\" entries, found 0"},
+        {3, tiles(8, values("1", "2")), "9 tiles need as many \"pos\" entries, found 8"},
+        {3, tiles(10, values("1", "2")), "9 tiles need as many \"pos\" entries, found 10"},
+        {4, tiles(9, values("1", "2")), "16 tiles need as many \"pos\" entries, found 9"},
+        {3, tiles(9, values("1", "2", "1", "1") + "<object name=\"val2\">2</object>"),
+         "pos 1: \"val2\" twice"},
+        {3, tiles(9, "<object name=\"val1\">1</object>"), "pos 1: no \"val2\""},
+        {3, tiles(9, values("1", "2x")), "pos 1: \"val2\" is not a plane number: \"2x\""},
+        {3, tiles(9, values("1", std::string(40, '7'))),
+         "pos 1: \"val2\" is not a plane number: \"777777777777777777777777...\""},
+        {3, tiles(9, values("0", "2")), "pos 1: \"val1\" is plane 0, outside 1..9"},
+        {3, tiles(9, values("1", "-5")), "pos 1: \"val2\" is plane -5, outside 1..9"},
+        {3, tiles(9, values("1", "2", "10")), "pos 1: \"val3\" is plane 10, outside 1..9"},
+        {3, tiles(9, values("1", "2", "1", "2147483647")),
+         "pos 1: \"val4\" is plane 2147483647, outside 1..9"},
+        {3, tiles(9, values("1", "-2147483648")), "pos 1: \"val2\" is not a plane number: \"-2147483648\""},
+        {6, tiles(36, values("18", "19")), "pos 1: \"val2\" is plane 19, outside 1..18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << ": " << c.text.substr(0, 200));
+        const std::optional<std::string> problem = layoutProblem(LevelLayout::parse(c.text), c.n);
+        EXPECT_EQ(problem.value_or(""), c.problem);
+    }
+}
+
 }  // namespace
 }  // namespace mv
