@@ -207,6 +207,8 @@ Routine MenuAnimation::BlackLevelLoading() {
     if (const Handle<Animation>* title = element(AllAnimations, 0)) (*title)->Play("TitleReverse");
     co_await wait(1.0f);
     dispatched_ = true;
+    // Enabled in this very frame, the cube would still start before a background load replaces the menu.
+    if (cubeRotation) cubeRotation->setEnabled(false);
     const MenuDestination to = dispatchMenu(world().prefs(), last_);
     if (to.background)
         world().loadSceneInBackground(to.scene);
