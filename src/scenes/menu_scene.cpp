@@ -34,8 +34,8 @@ const Vec4 kGenius{0.18f, 0.66f, 0.72f, 1.0f};
 const Vec4 kBlitz{0.97f, 0.7f, 0.26f, 1.0f};
 const Vec4 kChromatic{0.86f, 0.4f, 0.65f, 1.0f};
 const Vec4 kTwoPlayers{0.42f, 0.72f, 0.32f, 1.0f};
-const Vec4 kLock{0.1f, 0.1f, 0.14f, 0.85f};
-const Vec4 kCubeTint{0.1f, 0.1f, 0.12f, 1.0f};
+const Vec4 kLock{0.12f, 0.13f, 0.18f, 1.0f};
+const Vec4 kCubeTint{0.32f, 0.36f, 0.5f, 1.0f};
 constexpr float kFade = 0.3f;
 
 using Handler = std::function<void(MenuAnimation&)>;
@@ -87,9 +87,9 @@ Object& lockPopup(const Ui& ui, Object& canvas, std::string name, const std::str
     return popup;
 }
 
-Object& lockOver(const Ui& ui, Button& modeButton, std::string name, Object& popup) {
+Object& lockOver(const Ui& ui, Button& modeButton, std::string name, const std::string& mode, Object& popup) {
     Object& lock = ui.cover(modeButton.object(), std::move(name), kLock);
-    ui.label(lock, "Label", "Locked", 30, {300, 60});
+    ui.label(lock, "Label", mode + " - locked", 30, {500, 60});
     lock.addComponent<Button>().onClick = [p = popup.handle()] {
         setShown(p, true);
         playState(firstChild(p), clips::kFadeIn);
@@ -116,14 +116,14 @@ void buildCubeAndTitle(World& world, const Ui& ui, Object& canvas, MenuAnimation
     // The bobbing cube that forms in the intro.
     m.blackCubes = makeMaterial(kCubeTint);
     Object& bob = world.createObject("BlackCube");
-    bob.transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
+    bob.transform().setPosition(Vec3(0.0f, 0.6f, 0.0f));
     bob.transform().setLocalEulerAngles(Vec3(25.0f, 40.0f, 0.0f));
     bob.transform().setLocalScale(Vec3(0.0f));
     auto& mesh = bob.addComponent<MeshRenderer>();
     mesh.material = m.blackCubes;
     AnimationClip formation;
     formation.tracks.push_back(
-        {"", AnimatedProperty::scale, {{0.0f, Vec4(0.0f)}, {1.6f, Vec4(2.2f)}, {2.0f, Vec4(2.0f)}}});
+        {"", AnimatedProperty::scale, {{0.0f, Vec4(0.0f)}, {1.6f, Vec4(1.7f)}, {2.0f, Vec4(1.5f)}}});
     m.BothCube = {bob.handle()};
     m.BothCubeAnim = {handleOf(clipsOn(bob, {{"BlackCubeFormaton", formation}}))};
 
@@ -188,9 +188,9 @@ void buildModePanel(const Ui& ui, Object& canvas, MenuAnimation& m) {
     m.BlitzPopup = blitzPopup.handle();
     m.ChromaticPopup = chromaticPopup.handle();
     m.HotseatPopup = hotseatPopup.handle();
-    m.BlitzLock = lockOver(ui, blitz, "BlitzLock", blitzPopup).handle();
-    m.ChromaticLock = lockOver(ui, chromatic, "ChromaticLock", chromaticPopup).handle();
-    m.HotseatLock = lockOver(ui, two, "HotseatLock", hotseatPopup).handle();
+    m.BlitzLock = lockOver(ui, blitz, "BlitzLock", "Blitz", blitzPopup).handle();
+    m.ChromaticLock = lockOver(ui, chromatic, "ChromaticLock", "Chromatic", chromaticPopup).handle();
+    m.HotseatLock = lockOver(ui, two, "HotseatLock", "Two players", hotseatPopup).handle();
 }
 
 void buildBars(const Ui& ui, Object& canvas, MenuAnimation& m) {
