@@ -145,6 +145,11 @@ void release(const Context& c) {
     c.frame();
 }
 
+void back(const Context& c) {
+    c.world.input().pressBack();
+    c.frame();
+}
+
 void tap(const Context& c) {
     c.world.input().pressPointer(c.screenPoint(0));
     c.frame();
@@ -280,6 +285,7 @@ constexpr Command kCommands[] = {
     {"move", "move X Y | move OBJ", 1, 2, move},
     {"release", "release", 0, 0, release},
     {"tap", "tap OBJ", 1, 1, tap},
+    {"back", "back", 0, 0, back},
     {"drag", "drag OBJ1 OBJ2 [FRAMES]", 2, 3, drag},
     {"click", "click NAME", 1, kToEndOfLine, click},
     {"expect", "expect KEY INT", 2, 2, expect},

@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "game/scene_names.h"
+#include "scenes/boot_scene.h"
 #include "scenes/cube_level_recipes.h"
-#include "scenes/dev_menu_pieces.h"
+#include "scenes/menu_scene.h"
 
 namespace mv {
 
 void registerScenes(SceneRegistry& registry) {
-    // Scenes join this list as they are built.
+    // The boot scene comes first: a start without --scene opens it. Scenes join this list as they are built.
+    registry.add(std::string(kBootScene), [](World& world) { buildBootScene(world); });
+    registry.add(std::string(scenes::Menu), [](World& world) { buildMenuScene(world); });
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
-    registry.add(std::string(kDevMenuPieces), buildDevMenuPieces);  // development only
 }
 
 std::vector<std::string_view> sceneDataFiles() {

@@ -8,6 +8,9 @@
 
 namespace mv {
 
+// The cube game's first scene; nothing loads it by name.
+inline constexpr std::string_view kBootScene = "Boot";
+
 void registerScenes(SceneRegistry& registry);
 
 // Paths inside the data directory of every file the listed scenes read, so a start can check them all.

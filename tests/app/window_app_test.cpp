@@ -1,6 +1,8 @@
 // The windowed game's command line and its offscreen screenshot, run as a shell would run the game.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,38 @@ TEST_F(WindowApp, ScreenshotsNeedNoDisplayAndHaveTheRequestedSize) {
     ASSERT_TRUE(loaded.error.empty()) << loaded.error;
     EXPECT_EQ(loaded.image.width, 90);
     EXPECT_EQ(loaded.image.height, 160);
+}
+
+// A start with no --scene draws the boot's title; the menu's intro draws the title and the cube, and the
+// mode panel has come in by 4 s.
+TEST_F(WindowApp, TheBootTheIntroAndTheMenuAreDrawn) {
+    struct Shot {
+        const char* name;
+        std::vector<std::string> args;
+        bool modePanel;
+    };
+    const Shot shots[] = {{"boot", {"--after", "1"}, false},
+                          {"intro", {"--scene", "Menu", "--after", "1.5"}, false},
+                          {"menu", {"--scene", "Menu", "--after", "4"}, true}};
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        const std::filesystem::path shot = dir / (std::string(s.name) + ".png");
+        std::vector<std::string> args = {"--screenshot", shot.string(), "--size", "360x640"};
+        args.insert(args.end(), s.args.begin(), s.args.end());
+        const test::GameExit e = game.run(args, test::GameProcess::kNoDisplay);
+        ASSERT_EQ(e.code, 0) << e.err;
+        const LoadedImage loaded = loadImageFile(shot);
+        ASSERT_TRUE(loaded.error.empty()) << loaded.error;
+        std::set<std::uint32_t> colours;
+        for (size_t i = 0; i + 3 < loaded.image.rgba.size(); i += 4)
+            colours.insert(static_cast<std::uint32_t>(loaded.image.rgba[i]) << 16 |
+                           static_cast<std::uint32_t>(loaded.image.rgba[i + 1]) << 8 |
+                           loaded.image.rgba[i + 2]);
+        EXPECT_GT(colours.size(), 30u);
+        // The Genius button's teal, in the middle of its row.
+        const std::uint8_t* genius = loaded.image.at(180, 370);
+        EXPECT_EQ(genius[1] > 120 && genius[2] > 120, s.modePanel);
+    }
 }
 
 TEST_F(WindowApp, WithoutADisplayTheGameSaysHowToPlayAnyway) {
