@@ -1,5 +1,6 @@
 #include "frontend/menu_animation.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/animator.h"
@@ -12,6 +13,7 @@
 #include "frontend/rank_screen.h"
 #include "game/keys.h"
 #include "game/puzzle_mode.h"
+#include "game/scene_names.h"
 
 namespace mv {
 namespace {
@@ -210,7 +212,14 @@ Routine MenuAnimation::BlackLevelLoading() {
     dispatched_ = true;
     // Enabled in this very frame, the cube would still start before a background load replaces the menu.
     if (cubeRotation) cubeRotation->setEnabled(false);
-    const MenuDestination to = dispatchMenu(world().prefs(), last_);
+    MenuDestination to = dispatchMenu(world().prefs(), last_);
+    if (!world().scenes().find(to.scene) &&
+        (to.scene == scenes::Tutorial || to.scene == scenes::ColorTutorial)) {
+        // A build without the tutorials still lets a new player play: the mode's level instead of a dead end.
+        world().log().print(std::string(to.scene) +
+                            " is not in this build: playing the mode's level instead");
+        to = dispatchLevel(world().prefs(), last_);
+    }
     if (to.background)
         world().loadSceneInBackground(to.scene);
     else

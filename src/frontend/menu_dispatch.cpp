@@ -23,7 +23,9 @@ MenuDestination tutorial(PreferenceStore& prefs, std::string_view scene) {
     return {scene, true};
 }
 
-MenuDestination level(PreferenceStore& prefs, const LastLevels& last) {
+}  // namespace
+
+MenuDestination dispatchLevel(PreferenceStore& prefs, const LastLevels& last) {
     int k = last.genius;
     switch (puzzleMode(prefs)) {
         case PuzzleMode::Blitz:
@@ -41,8 +43,6 @@ MenuDestination level(PreferenceStore& prefs, const LastLevels& last) {
     prefs.setInt(keys::CurrentLevel, load.currentLevel);
     return {load.scene, false};
 }
-
-}  // namespace
 
 LastLevels lastLevels(const PreferenceStore& prefs) {
     LastLevels last;
@@ -73,11 +73,11 @@ MenuDestination dispatchMenu(PreferenceStore& prefs, const LastLevels& last) {
             return to;
         }
         if (twoPlayers) return race(prefs, false);
-        return level(prefs, last);
+        return dispatchLevel(prefs, last);
     }
     if (prefs.getInt(keys::isFirstTime1) <= 0) return tutorial(prefs, scenes::Tutorial);
     if (twoPlayers) return race(prefs, true);
-    return level(prefs, last);
+    return dispatchLevel(prefs, last);
 }
 
 }  // namespace mv

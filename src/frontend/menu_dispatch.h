@@ -31,6 +31,9 @@ struct MenuDestination {
 
 // Writes the keys the destination starts from ("CurrentLevel", "Tutorial", "Levels", the round keys) and
 // returns the scene to load.
+// The highest unlocked level of the stored mode, its keys written.
+MenuDestination dispatchLevel(PreferenceStore& prefs, const LastLevels& last);
+
 MenuDestination dispatchMenu(PreferenceStore& prefs, const LastLevels& last);
 
 // A race starts from no rounds played: "PlayedFrames" and each round's wins back to 0.
