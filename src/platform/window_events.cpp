@@ -35,6 +35,9 @@ EventsRead WindowEvents::poll() {
                     input_.setSizes(window_->drawableSize(), window_->windowSize());
                     read.resized = true;
                 }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    read.exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -65,6 +68,10 @@ EventsRead WindowEvents::poll() {
         }
     }
     return read;
+}
+
+void WindowEvents::waitForEvent(int milliseconds) {
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 }  // namespace mv
