@@ -138,9 +138,10 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
         // virtual display that ignores it) leaves the rest of the frame to sleep through.
         const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(kFramePace);
         const Clock::time_point now = Clock::now();
-        if (now < start + std::chrono::duration_cast<Clock::duration>(kFramePace * 0.9))
-            events.waitForEvent(
-                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(due - now).count()));
+        if (now < start + std::chrono::duration_cast<Clock::duration>(kFramePace * 0.9)) {
+            const auto whole = std::chrono::floor<std::chrono::milliseconds>(due - now);
+            if (!events.waitForEvent(static_cast<int>(whole.count()))) std::this_thread::sleep_until(due);
+        }
     }
 }
 

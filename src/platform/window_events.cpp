@@ -70,8 +70,9 @@ EventsRead WindowEvents::poll() {
     return read;
 }
 
-void WindowEvents::waitForEvent(int milliseconds) {
-    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+bool WindowEvents::waitForEvent(int milliseconds) {
+    if (milliseconds <= 0) return SDL_PollEvent(nullptr) == 1;
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 }  // namespace mv

@@ -18,8 +18,9 @@ public:
     WindowEvents(GlWindow& window, Input& input);
 
     EventsRead poll();
-    // Sleeps until an event is pending or `milliseconds` have passed, whichever comes first.
-    void waitForEvent(int milliseconds);
+    // Sleeps until an event is pending or `milliseconds` have passed, whichever comes first; true when an
+    // event is pending.
+    bool waitForEvent(int milliseconds);
 
 private:
     GlWindow* window_;
