@@ -16,16 +16,27 @@ ScriptLine::ScriptLine(std::string_view text) : text_(text.substr(0, text.find('
     while (i < text_.size()) {
         while (i < text_.size() && isSpace(text_[i])) ++i;
         if (i == text_.size()) break;
-        const size_t start = i;
-        while (i < text_.size() && !isSpace(text_[i])) ++i;
-        starts_.push_back(start);
-        words_.push_back(text_.substr(start, i - start));
+        starts_.push_back(i);
+        std::string word;
+        bool inQuotes = false;
+        bool quoted = false;
+        for (; i < text_.size() && (inQuotes || !isSpace(text_[i])); ++i) {
+            if (text_[i] == '"') {
+                inQuotes = !inQuotes;
+                quoted = true;
+            } else {
+                word += text_[i];
+            }
+        }
+        words_.push_back(std::move(word));
+        quoted_.push_back(quoted);
     }
 }
 
 std::string_view ScriptLine::argumentsFrom(int i) const {
     const size_t word = static_cast<size_t>(i) + 1;
     if (word >= starts_.size()) return {};
+    if (word + 1 == starts_.size() && quoted_[word]) return words_[word];
     return std::string_view(text_).substr(starts_[word]);
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "app/script_line.h"
 #include "app/script_target.h"
@@ -55,10 +56,13 @@ struct Context {
         if (auto v = parseScriptInt(word(i))) return *v;
         throw ScriptError("expected a whole number for " + std::string(what) + ", found " + quoted(word(i)));
     }
-    int count(int i, std::string_view what, int least) const {
+    int count(int i, std::string_view what, int least, int most) const {
         const int v = integer(i, what);
         if (v < least)
             throw ScriptError("expected " + std::string(what) + " of at least " + std::to_string(least) +
+                              ", found " + std::to_string(v));
+        if (v > most)
+            throw ScriptError("expected " + std::string(what) + " of at most " + std::to_string(most) +
                               ", found " + std::to_string(v));
         return v;
     }
@@ -123,11 +127,16 @@ void load(const Context& c) {
 void wait(const Context& c) {
     const float seconds = c.decimal(0, "SECONDS");
     if (seconds < 0) throw ScriptError("expected SECONDS of at least 0, found " + c.word(0));
-    c.frames(std::llround(static_cast<double>(seconds) / kHeadlessFrame));
+    const double frames = std::round(static_cast<double>(seconds) / kHeadlessFrame);
+    if (frames > ScriptRunner::kFrameLimit)
+        throw ScriptError("expected SECONDS of at most " +
+                          std::to_string(ScriptRunner::kFrameLimit / ScriptRunner::kFramesPerSecond) +
+                          ", found " + c.word(0));
+    c.frames(static_cast<long long>(frames));
 }
 
 void frames(const Context& c) {
-    c.frames(c.count(0, "N", 0));
+    c.frames(c.count(0, "N", 0, ScriptRunner::kFrameLimit));
 }
 
 void press(const Context& c) {
@@ -161,7 +170,8 @@ void drag(const Context& c) {
     // Both ends are read before the finger goes down, as the player aims at what is on screen.
     const Vec2 from = c.screenPoint(0);
     const Vec2 to = c.screenPoint(1);
-    const int moves = c.line.argumentCount() == 3 ? c.count(2, "FRAMES", 1) : ScriptRunner::kDefaultDragMoves;
+    const int moves = c.line.argumentCount() == 3 ? c.count(2, "FRAMES", 1, ScriptRunner::kDragFrameLimit)
+                                                  : ScriptRunner::kDefaultDragMoves;
     Input& input = c.world.input();
     input.pressPointer(from);
     c.frame();
@@ -252,8 +262,22 @@ void print(const Context& c) {
     c.out << c.word(0) << " = " << c.world.prefs().getInt(c.word(0)) << '\n';
 }
 
+// Names with spaces are quoted, so that a printed name can be pasted back into a script.
+std::string nameText(const std::string& name) {
+    return name.find_first_of(" \t") == std::string::npos ? name : '"' + name + '"';
+}
+
+void printTree(const Context& c, const Object& o, int depth) {
+    c.out << std::string(static_cast<size_t>(depth) * 2, ' ') << nameText(o.name()) << " tag=" << o.tag()
+          << " layer=" << o.layer() << " active=" << text(o.activeInHierarchy()) << '\n';
+    for (const Transform* child : o.transform().children())
+        if (child->object().alive()) printTree(c, child->object(), depth + 1);
+}
+
 void printScene(const Context& c) {
     c.out << "scene = " << c.world.sceneName() << '\n';
+    for (const Object* o : c.world.allObjects())
+        if (!o->transform().parent()) printTree(c, *o, 1);
 }
 
 void printObject(const Context& c) {
@@ -261,9 +285,10 @@ void printObject(const Context& c) {
     bool enabled = true;
     for (const auto& component : o.components())
         if (component->lifetime().alive() && !component->enabled()) enabled = false;
-    c.out << o.name() << " active=" << text(o.activeInHierarchy()) << " enabled=" << text(enabled)
-          << " tag=" << o.tag() << " layer=" << o.layer() << " position=" << text(o.transform().position())
-          << '\n';
+    const Transform& t = o.transform();
+    c.out << nameText(o.name()) << " active=" << text(o.activeInHierarchy()) << " enabled=" << text(enabled)
+          << " tag=" << o.tag() << " layer=" << o.layer() << " position=" << text(t.position())
+          << " rotation=" << text(t.eulerAngles()) << " scale=" << text(t.lossyScale()) << '\n';
 }
 
 struct Command {
@@ -317,24 +342,58 @@ void execute(const Context& c) {
 ScriptRunner::ScriptRunner(World& world, std::string scriptName, std::ostream& out)
     : world_(world), scriptName_(std::move(scriptName)), out_(out) {}
 
+namespace {
+
+enum class LineRead { line, tooLong, end };
+
+// Reads up to the next newline, but never more than `limit` characters of it.
+LineRead readLine(std::istream& in, std::string& line, long& bytes) {
+    line.clear();
+    std::istream::int_type c = in.get();
+    if (c == std::istream::traits_type::eof()) return LineRead::end;
+    for (; c != std::istream::traits_type::eof() && c != '\n'; c = in.get()) {
+        ++bytes;
+        if (line.size() == ScriptRunner::kLineLengthLimit) return LineRead::tooLong;
+        line += static_cast<char>(c);
+    }
+    ++bytes;
+    return LineRead::line;
+}
+
+}  // namespace
+
+// The whole script is read before its first line runs, so that a script too large to be one stops before
+// it changes anything.
 ScriptResult ScriptRunner::run(std::istream& script) {
-    std::string raw;
-    int number = 0;
-    while (std::getline(script, raw)) {
-        ++number;
-        const ScriptLine line(raw);
+    std::vector<std::string> lines;
+    long bytes = 0;
+    for (std::string raw;;) {
+        const LineRead read = readLine(script, raw, bytes);
+        if (read == LineRead::end) break;
+        const std::string where = scriptName_ + ":" + std::to_string(lines.size() + 1) + ": ";
+        if (read == LineRead::tooLong)
+            return {false,
+                    where + "the line is longer than " + std::to_string(kLineLengthLimit) + " characters"};
+        if (bytes > kScriptSizeLimit)
+            return {false,
+                    where + "the script is longer than " + std::to_string(kScriptSizeLimit) + " bytes"};
+        lines.push_back(std::move(raw));
+    }
+    if (script.bad())
+        return {false,
+                scriptName_ + ":" + std::to_string(lines.size()) + ": the script could not be read on"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ScriptLine line(lines[i]);
         if (line.blank()) continue;
-        const std::string where = scriptName_ + ":" + std::to_string(number) + ": ";
         try {
             execute(Context{world_, out_, line});
         } catch (const ScriptError& e) {
-            return {false, where + e.what()};
+            return {false, scriptName_ + ":" + std::to_string(i + 1) + ": " + e.what()};
         } catch (const std::exception& e) {
-            return {false, where + "the game failed during this line: " + e.what()};
+            return {false, scriptName_ + ":" + std::to_string(i + 1) +
+                               ": the game failed during this line: " + e.what()};
         }
     }
-    if (script.bad())
-        return {false, scriptName_ + ":" + std::to_string(number) + ": the script could not be read on"};
     return {};
 }
 

@@ -10,9 +10,10 @@
 //   click NAME                                    the first clickable button on an object named NAME
 //   expect KEY INT, expect-scene NAME,            checks
 //   expect-active OBJ true|false, expect-layer OBJ N
-//   print KEY, print-scene, print-object OBJ      one line each on the output stream
-// OBJ is a name or Tag:Name (see findScriptObject). SCENE, NAME and TEXT run to the end of the line, so they
-// may hold spaces. Screen points are pixels with the origin at the bottom left.
+//   print KEY, print-object OBJ                   one line each on the output stream
+//   print-scene                                   the scene's name, then its object tree, one line an object
+// OBJ is a name or Tag:Name (see findScriptObject), quoted when it holds spaces. SCENE, NAME and TEXT run to
+// the end of the line, so they may hold spaces. Screen points are pixels with the origin at the bottom left.
 #pragma once
 
 #include <iosfwd>
@@ -38,6 +39,12 @@ public:
     // A load gives up after this many frames: enough for a background load behind one already pending.
     static constexpr int kLoadFrameLimit = 5;
     static constexpr int kDefaultDragMoves = 10;
+    // What one script may ask for, so that a typo or a damaged file ends with a message instead of a hang.
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kFrameLimit = 10 * 60 * kFramesPerSecond;  // one wait or frames line: ten minutes
+    static constexpr int kDragFrameLimit = 10 * kFramesPerSecond;   // one drag: ten seconds
+    static constexpr int kLineLengthLimit = 4096;                   // characters, comment included
+    static constexpr long kScriptSizeLimit = 1L << 20;              // bytes
 
 private:
     World& world_;

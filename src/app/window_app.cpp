@@ -10,6 +10,7 @@
 #include "platform/audio_recorder.h"
 #include "platform/clip_synth.h"
 #include "platform/desktop_device.h"
+#include "platform/frame_signature.h"
 #include "platform/gl_renderer.h"
 #include "platform/gl_window.h"
 #include "platform/headless.h"
@@ -83,10 +84,15 @@ bool startScene(World& world, const AppOptions& options, std::ostream& err) {
     return true;
 }
 
-void drawFrame(World& world, GlRenderer& renderer, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
+// What is drawn over the cameras this frame: the user interface, then the hook's additions.
+void fillOverlay(World& world, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
     overlay.clear();
     if (UserInterface* ui = world.ui()) ui->draw(world, overlay);
     if (hooks.drawOverlay) hooks.drawOverlay(world, overlay);
+}
+
+void drawFrame(World& world, GlRenderer& renderer, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
+    fillOverlay(world, hooks, overlay);
     renderer.render(world, overlay);
 }
 
@@ -104,23 +110,39 @@ int takeScreenshot(const AppOptions& options, World& world, GlRenderer& renderer
     return kExitOk;
 }
 
+// Every frame runs at the game's pace, so the clocks, routines and timers stay exact; a frame that would draw
+// what the window already shows is not drawn, and the loop sleeps until input or the next frame is due. A
+// game at rest then costs only its frames' updates.
 int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHooks& hooks) {
     using Clock = std::chrono::steady_clock;
     WindowEvents events(window, world.input());
     ScreenOverlay overlay;
+    FrameSignature shown;
     Clock::time_point last = Clock::now();
     for (;;) {
+        // Input wakes the loop early; a stream of pointer motion still gets no more than two frames a pace.
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(kFramePace / 2));
+        const Clock::time_point start = Clock::now();
         const EventsRead read = events.poll();
         if (read.quit || world.device().quitRequested()) return kExitOk;
         if (read.resized) world.setScreen(window.drawableSize());
+        world.runFrame(std::chrono::duration<double>(start - last).count());
+        last = start;
+        fillOverlay(world, hooks, overlay);
+        FrameSignature next = FrameSignature::of(world, overlay);
+        if (read.resized || read.exposed || !(next == shown)) {
+            renderer.render(world, overlay);
+            window.swap();
+            shown = std::move(next);
+        }
+        // A swap that waits for the screen already paced the frame; one that did not (no vsync, or a
+        // virtual display that ignores it) leaves the rest of the frame to sleep through.
+        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(kFramePace);
         const Clock::time_point now = Clock::now();
-        world.runFrame(std::chrono::duration<double>(now - last).count());
-        last = now;
-        drawFrame(world, renderer, hooks, overlay);
-        window.swap();
-        // Without vsync the loop would spin as fast as the machine can draw.
-        if (!window.vsync())
-            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(kFramePace));
+        if (now < start + std::chrono::duration_cast<Clock::duration>(kFramePace * 0.9)) {
+            const auto whole = std::chrono::floor<std::chrono::milliseconds>(due - now);
+            if (!events.waitForEvent(static_cast<int>(whole.count()))) std::this_thread::sleep_until(due);
+        }
     }
 }
 

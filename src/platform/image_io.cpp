@@ -26,8 +26,14 @@ std::string savePng(const PixelImage& image, const std::filesystem::path& path) 
                                                                 image.width, image.height, 32,
                                                                 image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return std::string("cannot wrap the picture: ") + SDL_GetError();
-    if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0)
-        return "cannot write " + path.string() + ": " + IMG_GetError();
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+    if (!file) return "cannot write " + path.string() + ": " + SDL_GetError();
+    // The file is closed here, not by the encoder: a full disk often shows only when the last bytes go out.
+    const bool encoded = IMG_SavePNG_RW(surface.get(), file, 0) == 0;
+    const std::string encodeError = encoded ? std::string() : IMG_GetError();
+    const bool closed = SDL_RWclose(file) == 0;
+    if (!encoded) return "cannot write " + path.string() + ": " + encodeError;
+    if (!closed) return "cannot write " + path.string() + ": " + SDL_GetError();
     return {};
 }
 

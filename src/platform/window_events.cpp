@@ -35,6 +35,9 @@ EventsRead WindowEvents::poll() {
                     input_.setSizes(window_->drawableSize(), window_->windowSize());
                     read.resized = true;
                 }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    read.exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -65,6 +68,11 @@ EventsRead WindowEvents::poll() {
         }
     }
     return read;
+}
+
+bool WindowEvents::waitForEvent(int milliseconds) {
+    if (milliseconds <= 0) return SDL_PollEvent(nullptr) == 1;
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 }  // namespace mv

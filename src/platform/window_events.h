@@ -10,6 +10,7 @@ namespace mv {
 struct EventsRead {
     bool quit = false;     // the window was closed
     bool resized = false;  // the drawable size changed; see GlWindow::drawableSize
+    bool exposed = false;  // the window's picture was lost (uncovered, restored) and must be drawn again
 };
 
 class WindowEvents {
@@ -17,6 +18,9 @@ public:
     WindowEvents(GlWindow& window, Input& input);
 
     EventsRead poll();
+    // Sleeps until an event is pending or `milliseconds` have passed, whichever comes first; true when an
+    // event is pending.
+    bool waitForEvent(int milliseconds);
 
 private:
     GlWindow* window_;

@@ -273,6 +273,8 @@ TEST_F(ScriptRunnerTest, ClickUsesOnlyTheFirstActiveInteractableButton) {
 
 TEST_F(ScriptRunnerTest, PassingExpectationsAndPrints) {
     world->find("3")->transform().setPosition({-2.0000001f, 0.5f, -0.0f});
+    world->find("3")->transform().setEulerAngles({0, 0, 30});
+    world->find("3")->transform().setLocalScale({2, 1, 0.5f});
     world->find("Pages")->getComponent<ScrollRect>()->setHorizontalNormalizedPosition(0.75f);
     const ScriptResult r =
         run("set Moves 12\n"
@@ -286,20 +288,74 @@ TEST_F(ScriptRunnerTest, PassingExpectationsAndPrints) {
             "expect-text Blank\n"
             "expect-scroll Pages 0.75\n"
             "print Moves\n"
-            "print-scene\n"
             "print-object Side:3\n"
             "print-object Ghost\n");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(out.str(),
               "Moves = 12\n"
-              "scene = Board\n"
-              "3 active=true enabled=true tag=Side layer=0 position=(-2, 0.5, 0)\n"
-              "Ghost active=false enabled=true tag=Untagged layer=0 position=(2, -2, 0)\n");
+              "3 active=true enabled=true tag=Side layer=0 position=(-2, 0.5, 0) rotation=(0, 0, 30) "
+              "scale=(2, 1, 0.5)\n"
+              "Ghost active=false enabled=true tag=Untagged layer=0 position=(2, -2, 0) rotation=(0, 0, 0) "
+              "scale=(1, 1, 1)\n");
 
     world->find("Badge")->getComponent<BoxCollider>()->setEnabled(false);
     out.str("");
     ASSERT_TRUE(run("print-object Badge").ok);
-    EXPECT_EQ(out.str(), "Badge active=true enabled=false tag=Untagged layer=5 position=(1, 0, 0)\n");
+    EXPECT_EQ(out.str(),
+              "Badge active=true enabled=false tag=Untagged layer=5 position=(1, 0, 0) rotation=(0, 0, 0) "
+              "scale=(1, 1, 1)\n");
+}
+
+TEST_F(ScriptRunnerTest, QuotedNamesReachObjectsWithSpaces) {
+    Object& body = world->createObject("Board Body");
+    body.transform().setLocalScale({2, 2, 2});
+    Object& cube = world->createObject("Cube 1 2 0", &body.transform());
+    cube.setTag("Top");
+    cube.transform().setLocalPosition({1, 2, 0});
+    cube.transform().setLocalEulerAngles({90, 0, 0});
+    world->createObject("Cube 1 2 0").setActive(false);  // same name, other tag: the tagged one is found
+    const ScriptResult r =
+        run("expect-active \"Cube 1 2 0\" true\n"
+            "expect-active Top:\"Cube 1 2 0\" true\n"
+            "print-object Top:\"Cube 1 2 0\"  # the cube under a body twice its size\n"
+            "print-object \"Board Body\"\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(
+        out.str(),
+        "\"Cube 1 2 0\" active=true enabled=true tag=Top layer=0 position=(2, 4, 0) rotation=(90, 0, 0) "
+        "scale=(2, 2, 2)\n"
+        "\"Board Body\" active=true enabled=true tag=Untagged layer=0 position=(0, 0, 0) "
+        "rotation=(0, 0, 0) scale=(2, 2, 2)\n");
+    const ScriptResult missing = run("print-object \"Cube 9 9 9\"");
+    EXPECT_EQ(missing.message, "fixture.txt:1: no object named 'Cube 9 9 9'");
+}
+
+TEST_F(ScriptRunnerTest, PrintSceneShowsTheObjectTree) {
+    world->scenes().add("Tree", [](World& w) {
+        Object& body = w.createObject("Board Body");
+        body.setTag("Cube");
+        body.setLayer(8);
+        w.createObject("Cube 0 0 0", &body.transform());
+        Object& hidden = w.createObject("Hidden", &body.transform());
+        w.createObject("Deep", &hidden.transform());
+        hidden.setActive(false);
+        w.createObject("Light");
+    });
+    const ScriptResult r = run("load Tree\nprint-scene");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(out.str(),
+              "scene = Tree\n"
+              "  \"Board Body\" tag=Cube layer=8 active=true\n"
+              "    \"Cube 0 0 0\" tag=Untagged layer=0 active=true\n"
+              "    Hidden tag=Untagged layer=0 active=false\n"
+              "      Deep tag=Untagged layer=0 active=false\n"
+              "  Light tag=Untagged layer=0 active=true\n");
+}
+
+std::string repeated(const std::string& s, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += s;
+    return out;
 }
 
 TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
@@ -347,6 +403,16 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
          "expected an active, enabled, interactable button named 'Locked', found one that is not "
          "interactable"},
         {header + "click Boom", 3, "the game failed during this line: boom"},
+        // Limits on the work one line asks for, and on the script itself.
+        {header + "frames 36001", 3, "expected N of at most 36000, found 36001"},
+        {header + "frames 2147483647", 3, "expected N of at most 36000, found 2147483647"},
+        {header + "wait 1e9", 3, "expected SECONDS of at most 600, found 1e9"},
+        {header + "wait 1e30", 3, "expected SECONDS of at most 600, found 1e30"},
+        {header + "drag Side:3 Top:3 2147483647", 3, "expected FRAMES of at most 600, found 2147483647"},
+        {header + "set Moves 1\n" + std::string(4097, 'x'), 4, "the line is longer than 4096 characters"},
+        // Lines of 1024 bytes after 23 bytes of header and set: the 1024th of them crosses one mebibyte.
+        {header + "set Moves 1\n" + repeated("#" + std::string(1022, '.') + "\n", 1024), 1027,
+         "the script is longer than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -356,6 +422,11 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, "fixture.txt:" + std::to_string(c.line) + ": " + c.message);
         EXPECT_EQ(world->prefs().getInt("After"), 0) << "the run goes on after a failed line";
+        if (c.message == std::string_view("the script is longer than 1048576 bytes") ||
+            c.message == std::string_view("the line is longer than 4096 characters")) {
+            EXPECT_EQ(world->prefs().getInt("Moves"), 0) << "a script too large to be one runs no line";
+            world->prefs().setInt("Moves", 0);
+        }
     }
 }
 

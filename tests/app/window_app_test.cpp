@@ -79,6 +79,8 @@ TEST_F(WindowApp, ScreenshotProblemsAreReported) {
     const Case cases[] = {
         {{"--screenshot", (dir / "no" / "such" / "dir.png").string()}, 1, "dir.png"},
         {{"--screenshot", (dir / "x.png").string(), "--scene", "Nowhere"}, 2, "Nowhere"},
+        // Every write fails on a full device, though opening it succeeds.
+        {{"--screenshot", "/dev/full", "--after", "1"}, 1, "cannot write /dev/full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
