@@ -213,12 +213,13 @@ Routine MenuAnimation::BlackLevelLoading() {
     // Enabled in this very frame, the cube would still start before a background load replaces the menu.
     if (cubeRotation) cubeRotation->setEnabled(false);
     MenuDestination to = dispatchMenu(world().prefs(), last_);
-    if (!world().scenes().find(to.scene) &&
-        (to.scene == scenes::Tutorial || to.scene == scenes::ColorTutorial)) {
-        // A build without the tutorials still lets a new player play: the mode's level instead of a dead end.
-        world().log().print(std::string(to.scene) +
-                            " is not in this build: playing the mode's level instead");
-        to = dispatchLevel(world().prefs(), last_);
+    if (!world().scenes().find(to.scene)) {
+        // A build without the tutorials or the race still lets the player play: a new player gets the mode's
+        // level, the race leads back to the menu, never a dead end on the faded menu.
+        const bool tutorial = to.scene == scenes::Tutorial || to.scene == scenes::ColorTutorial;
+        world().log().print(std::string(to.scene) + " is not in this build: " +
+                            (tutorial ? "playing the mode's level instead" : "back to the menu"));
+        to = tutorial ? dispatchLevel(world().prefs(), last_) : MenuDestination{scenes::Menu, false};
     }
     if (to.background)
         world().loadSceneInBackground(to.scene);
