@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/gl_driver_pin.h"
+
 namespace mv {
 namespace {
 
@@ -59,6 +61,7 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
         return opened;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    keepGlDriverMappedForLeakReports();
     // Late swaps tear rather than halve the frame rate where the driver allows it.
     w->vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);

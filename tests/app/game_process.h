@@ -44,8 +44,8 @@ public:
 
     // Runs the game with `args` and this test's environment minus the variables named in `unset`, plus the
     // "NAME=value" entries of `set`.
-    // The GL driver leaves allocations behind when the game unloads it at exit, so the leak checker is off in
-    // the game's process; our own code's leaks are caught by the in-process tests.
+    // Under the sanitizers the game's process is leak-checked as the tests are, with the suppressions for
+    // third-party libraries that the sanitizer run uses.
     GameExit run(std::vector<std::string> args, const std::vector<std::string>& unset = {},
                  std::vector<std::string> set = {}) const {
         args.insert(args.begin(), MORRAVEL_BINARY);
@@ -55,15 +55,16 @@ public:
         const auto named = [](const char* entry, const std::string& name) {
             return std::strncmp(entry, (name + "=").c_str(), name.size() + 1) == 0;
         };
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string noLeakCheck = std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0";
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        std::string leakCheck =
+            std::string("LSAN_OPTIONS=") + (lsan ? lsan : "") + ":suppressions=" + MORRAVEL_LSAN_SUPPRESSIONS;
         std::vector<char*> env;
         for (char** e = environ; *e; ++e) {
-            bool keep = !named(*e, "ASAN_OPTIONS");
+            bool keep = !named(*e, "LSAN_OPTIONS");
             for (const std::string& name : unset) keep = keep && !named(*e, name);
             if (keep) env.push_back(*e);
         }
-        env.push_back(noLeakCheck.data());
+        env.push_back(leakCheck.data());
         for (std::string& entry : set) env.push_back(entry.data());
         env.push_back(nullptr);
         const std::string out = (dir_ / "stdout").string(), err = (dir_ / "stderr").string();

@@ -25,6 +25,8 @@ TEST_F(WindowApp, ScreenshotsNeedNoDisplayAndHaveTheRequestedSize) {
     const test::GameExit e = game.run({"--screenshot", shot.string(), "--after", "0.5", "--size", "90x160"},
                                       test::GameProcess::kNoDisplay);
     ASSERT_EQ(e.code, 0) << e.err;
+    // Under the sanitizers the run that opened the offscreen renderer ends with no leak reported.
+    EXPECT_EQ(e.err.find("LeakSanitizer"), std::string::npos) << e.err;
     const LoadedImage loaded = loadImageFile(shot);
     ASSERT_TRUE(loaded.error.empty()) << loaded.error;
     EXPECT_EQ(loaded.image.width, 90);
