@@ -67,11 +67,9 @@ struct Ui : UiKit {
     Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
                    std::function<void(MenuInputs&)> handler, Vec4 color = kAction,
                    Vec2 anchor = Vec2(0.5f)) const {
-        Object& o = panel(parent, std::move(name), size, position, color, anchor);
-        Button& b = o.addComponent<Button>();
-        b.onClick = [menu = mi, handler = std::move(handler)] {
-            if (menu) handler(*menu);
-        };
+        Button& b = boundButton(*this, parent, std::move(name), size, position, color, mi, std::move(handler),
+                                anchor);
+        Object& o = b.object();
         // Long captions shrink to stay inside narrow buttons.
         const int fit =
             static_cast<int>(size.x * 1.6f / static_cast<float>(std::max<size_t>(caption.size(), 1)));

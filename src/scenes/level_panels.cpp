@@ -52,12 +52,9 @@ struct Ui : UiKit {
 
     Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
                    Handler handler, Vec4 color = kYes) const {
-        Object& o = panel(parent, std::move(name), size, position, color);
-        Button& b = o.addComponent<Button>();
-        b.onClick = [m = manager, handler = std::move(handler)] {
-            if (m) handler(*m);
-        };
-        label(o, "Caption", std::move(caption), 30, size);
+        Button& b =
+            boundButton(*this, parent, std::move(name), size, position, color, manager, std::move(handler));
+        label(b.object(), "Caption", std::move(caption), 30, size);
         return b;
     }
 

@@ -51,12 +51,9 @@ struct Ui : UiKit {
 
     Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
                    Handler handler, Vec4 color = kGenius) const {
-        Object& o = panel(parent, std::move(name), size, position, color);
-        Button& b = o.addComponent<Button>();
-        b.onClick = [m = menu, handler = std::move(handler)] {
-            if (m) handler(*m);
-        };
-        label(o, "Label", std::move(caption), 34, size);
+        Button& b =
+            boundButton(*this, parent, std::move(name), size, position, color, menu, std::move(handler));
+        label(b.object(), "Label", std::move(caption), 34, size);
         return b;
     }
 

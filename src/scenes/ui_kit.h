@@ -1,9 +1,14 @@
 // src/scenes/ui_kit.h — the small helpers and palette the scene builders make their canvases with.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "core/button.h"
+#include "core/handle.h"
 #include "core/math.h"
+#include "core/object.h"
 
 namespace mv {
 
@@ -43,6 +48,19 @@ struct UiKit {
     // A clear image over a pressable element that its handlers light up.
     Image& highlight(Object& o) const;
 };
+
+// A panel with a button that calls `handler` on `target` while the target lives: the scenes' buttons all
+// reach their component this way.
+template <class C>
+Button& boundButton(const UiKit& ui, Object& parent, std::string name, Vec2 size, Vec2 position, Vec4 color,
+                    Handle<C> target, std::function<void(C&)> handler, Vec2 anchor = Vec2(0.5f)) {
+    Object& o = ui.panel(parent, std::move(name), size, position, color, anchor);
+    Button& b = o.addComponent<Button>();
+    b.onClick = [target, handler = std::move(handler)] {
+        if (C* c = target.get()) handler(*c);
+    };
+    return b;
+}
 
 // Fade-in and fade-out states of `seconds`; the caller picks the default state.
 Animator& addFades(Object& o, float seconds);
