@@ -1,11 +1,12 @@
 // A store file as a damaged disk or another program might leave it: raw bytes, or a well-formed store whose
-// rows hold any key, kind and value. Opening never fails, every read stays defined, and the game then
-// loads a scene and plays with whatever values were kept.
+// rows hold any key, kind and value. Opening never fails, a second opening reads what the first did, and
+// the game then loads a scene and plays with whatever values were kept.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -86,6 +87,28 @@ void writeStore(const fs::path& path, FuzzedDataProvider& in) {
     sqlite3_close(db);
 }
 
+struct Seen {
+    int whole;
+    float decimal;
+    std::string text;
+};
+
+std::vector<Seen> readAll(const mv::PreferenceStore& store) {
+    std::vector<Seen> seen;
+    for (const char* key : kKeys)
+        seen.push_back({store.getInt(key, 7), store.getFloat(key, 0.5f), store.getString(key)});
+    return seen;
+}
+
+bool sameValues(const std::vector<Seen>& a, const std::vector<Seen>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool sameDecimal =
+            a[i].decimal == b[i].decimal || (std::isnan(a[i].decimal) && std::isnan(b[i].decimal));
+        if (a[i].whole != b[i].whole || !sameDecimal || a[i].text != b[i].text) return false;
+    }
+    return true;
+}
+
 // One folder per fuzzing process; a refused file is kept aside there, so it starts empty each time.
 fs::path freshFolder() {
     const fs::path dir = fs::temp_directory_path() / ("morravel-prefs-fuzz-" + std::to_string(getpid()));
@@ -99,7 +122,9 @@ fs::path freshFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     const bool raw = in.ConsumeBool();
+    // Bit 0: play a scene with the values kept (slow, so not every time); the rest picks the scene.
     const auto sceneChoice = in.ConsumeIntegral<std::uint8_t>();
+    const bool play = (sceneChoice & 1) != 0;
     const fs::path path = freshFolder() / "prefs.sqlite";
     if (raw) {
         const std::vector<char> bytes = in.ConsumeRemainingBytes<char>();
@@ -108,19 +133,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writeStore(path, in);
     }
 
+    // What the game reads is what it wrote back: a second opening of the same file reads the same values.
+    const std::vector<Seen> first = readAll(*mv::openSqlitePreferenceStore(path).store);
     mv::OpenedPreferenceStore opened = mv::openSqlitePreferenceStore(path);
     if (!opened.store) std::abort();
-    for (const char* key : kKeys) {
-        (void)opened.store->getInt(key, 7);
-        (void)opened.store->getFloat(key, 0.5f);
-        (void)opened.store->getString(key);
-    }
+    if (!sameValues(first, readAll(*opened.store))) std::abort();
+    if (!play) return 0;
 
     std::unique_ptr<mv::World> world = mv::makeHeadlessWorld(
         std::move(opened.store), 1, std::make_unique<mv::FileAssets>(MORRAVEL_FUZZ_ASSETS));
     mv::registerScenes(world->scenes());
     const std::vector<std::string> scenes = world->scenes().names();
-    world->loadSceneNow(scenes[sceneChoice % scenes.size()]);
+    world->loadSceneNow(scenes[(sceneChoice >> 1) % scenes.size()]);
     mv::runFrames(*world, 30);
     return 0;
 }

@@ -23,10 +23,12 @@ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$root/build-fuzz" --target morravel_fuzz --parallel "$jobs"
 for corpus in "$root"/fuzz/corpus/*/; do
     target=$(basename "$corpus")_fuzz
-    scratch=$(mktemp -d)
+    work=$(mktemp -d)
+    mkdir "$work/new" "$work/tmp"
     echo "fuzz: $target for ${fuzz_seconds} s"
-    "$root/build-fuzz/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "$scratch" "$corpus" 2>"$scratch.log" || { tail -n 60 "$scratch.log"; exit 1; }
-    grep -E "^(stat::number_of_executed_units|Done)" "$scratch.log" || true
-    rm -rf "$scratch" "$scratch.log"
+    TMPDIR="$work/tmp" "$root/build-fuzz/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 "$work/new" "$corpus" 2>"$work/log" ||
+        { tail -n 60 "$work/log"; exit 1; }
+    grep -E "^stat::number_of_executed_units" "$work/log" || true
+    rm -rf "$work"
 done
