@@ -1,5 +1,5 @@
-// Frame cost (logic and physics) of the largest board, headless: at rest, and under a continuous stream of
-// plane turns, each asked for as soon as the last one has handed its cubes back.
+// Frame cost (logic and physics) of a board of each size N = 3..6, headless: at rest, and under a continuous
+// stream of plane turns, each asked for as soon as the last one has handed its cubes back.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -15,8 +15,6 @@
 namespace mv {
 namespace {
 
-constexpr int kEdge = 6;
-
 // Plays the fastest player: a new turn the frame after the last plane went to rest.
 class TurnStream : public Behaviour {
 public:
@@ -26,20 +24,20 @@ public:
     void Update() override {
         for (const auto& p : planes)
             if (p->activeSelf()) return;
-        turnPlane(*planes[pick_(random_)], random_() % 2 == 0);
+        std::uniform_int_distribution<size_t> pick(0, planes.size() - 1);
+        turnPlane(*planes[pick(random_)], random_() % 2 == 0);
         ++turns;
     }
 
 private:
     std::mt19937 random_{11};
-    std::uniform_int_distribution<size_t> pick_{0, 3 * kEdge - 1};
 };
 
-std::unique_ptr<World> boardWorld(BoardParts& board) {
+std::unique_ptr<World> boardWorld(BoardParts& board, int edge) {
     auto world = makeHeadlessWorld();
-    world->prefs().setInt(keys::CurrentLevel, kEdge - 2);
-    board = buildCubeBoard(*world, kEdge);
-    for (const CubeGroup& group : singlePlayerGroups(kEdge))
+    world->prefs().setInt(keys::CurrentLevel, edge - 2);
+    board = buildCubeBoard(*world, edge);
+    for (const CubeGroup& group : singlePlayerGroups(edge))
         for (Object* cube : world->findAllWithTag(group.tag)) cube->setTag(std::string(tags::Cube));
     runFrames(*world, 2);
     return world;
@@ -47,14 +45,14 @@ std::unique_ptr<World> boardWorld(BoardParts& board) {
 
 void BoardAtRest(benchmark::State& state) {
     BoardParts board;
-    auto world = boardWorld(board);
+    auto world = boardWorld(board, static_cast<int>(state.range(0)));
     for (auto _ : state) world->runFrame(kHeadlessFrame);
 }
-BENCHMARK(BoardAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardAtRest)->ArgName("N")->DenseRange(3, 6)->Unit(benchmark::kMicrosecond);
 
 void BoardUnderContinuousTurns(benchmark::State& state) {
     BoardParts board;
-    auto world = boardWorld(board);
+    auto world = boardWorld(board, static_cast<int>(state.range(0)));
     auto& stream = world->createObject("Player").addComponent<TurnStream>();
     stream.planes = board.planes;
     runFrames(*world, 120);  // into the rhythm of turns
@@ -62,7 +60,11 @@ void BoardUnderContinuousTurns(benchmark::State& state) {
     for (auto _ : state) world->runFrame(kHeadlessFrame);
     state.counters["turns"] = static_cast<double>(stream.turns - before);
 }
-BENCHMARK(BoardUnderContinuousTurns)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BoardUnderContinuousTurns)
+    ->ArgName("N")
+    ->DenseRange(3, 6)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace mv

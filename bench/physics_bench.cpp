@@ -1,4 +1,4 @@
-// Cost of a physics step and a ray cast on a board the size of the largest cube.
+// Cost of a physics step and a ray cast on a board of each size N = 3..6.
 #include <benchmark/benchmark.h>
 
 #include "core/world.h"
@@ -6,8 +6,6 @@
 
 namespace mv {
 namespace {
-
-constexpr int kSide = 6;
 
 // Stands in for the scripts on slices and tiles that hear every pair.
 class PairCounter : public Behaviour {
@@ -39,25 +37,25 @@ Object& boxObject(World& world, const std::string& name, Transform& parent, Vec3
     return o;
 }
 
-// A 6x6x6 lattice of unit cubes, a thin trigger tile on every outer face of every surface cube, and a
-// trigger volume for each of the 18 slices, all but one switched off.
-Board makeBoard() {
+// An N x N x N lattice of unit cubes, a thin trigger tile on every outer face of every surface cube, and a
+// trigger volume for each of the 3N slices, all but one switched off.
+Board makeBoard(int side) {
     Board b;
     World& w = *b.world;
     b.body = &w.createObject("Body");
     Transform& body = b.body->transform();
-    const float h = kSide * 0.5f;
+    const float h = side * 0.5f;
     auto cell = [&](int i) { return static_cast<float>(i) - h + 0.5f; };
-    for (int x = 0; x < kSide; ++x)
-        for (int y = 0; y < kSide; ++y)
-            for (int z = 0; z < kSide; ++z)
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y)
+            for (int z = 0; z < side; ++z)
                 boxObject(w, "Cube", body, {cell(x), cell(y), cell(z)}, Vec3(1.0f), false);
 
     Object& tiles = w.createObject("Tiles", &body);
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f})
-            for (int u = 0; u < kSide; ++u)
-                for (int v = 0; v < kSide; ++v) {
+            for (int u = 0; u < side; ++u)
+                for (int v = 0; v < side; ++v) {
                     Vec3 p(0.0f);
                     Vec3 size(0.9f);
                     p[axis] = side * h;
@@ -68,14 +66,14 @@ Board makeBoard() {
                 }
 
     for (int axis = 0; axis < 3; ++axis)
-        for (int k = 0; k < kSide; ++k) {
+        for (int k = 0; k < side; ++k) {
             Vec3 p(0.0f);
-            Vec3 size(static_cast<float>(kSide));
+            Vec3 size(static_cast<float>(side));
             p[axis] = cell(k);
             size[axis] = 0.9f;
             Object& s = boxObject(w, "Slice", body, p, size, true);
             b.slices.push_back(&s);
-            if (axis == 1 && k == kSide - 1)
+            if (axis == 1 && k == side - 1)
                 b.slice = &s;
             else
                 s.setActive(false);
@@ -84,31 +82,32 @@ Board makeBoard() {
 }
 
 void BM_BoardStep(benchmark::State& state) {
-    Board b = makeBoard();
+    Board b = makeBoard(static_cast<int>(state.range(0)));
     PhysicsEngine& physics = b.world->physics();
     physics.step();
     for (auto _ : state) physics.step();
     state.counters["heardBySlice"] = static_cast<double>(b.slice->getComponent<PairCounter>()->heard);
 }
-BENCHMARK(BM_BoardStep);
+BENCHMARK(BM_BoardStep)->ArgName("N")->DenseRange(3, 6);
 
 // The top slice carries its cubes round while they slide off their tiles and onto others.
 void BM_BoardStepWhileSliceTurns(benchmark::State& state) {
-    Board b = makeBoard();
+    Board b = makeBoard(static_cast<int>(state.range(0)));
     Transform& slice = b.slice->transform();
+    const float top = static_cast<float>(state.range(0)) * 0.5f - 1.0f;  // between the two top layers
     for (Transform* t : std::vector<Transform*>(b.body->transform().children()))
-        if (t->object().name() == "Cube" && t->position().y > 2.0f) t->setParent(&slice);
+        if (t->object().name() == "Cube" && t->position().y > top) t->setParent(&slice);
     PhysicsEngine& physics = b.world->physics();
     for (auto _ : state) {
         slice.rotate({0, 1.8f, 0});
         physics.step();
     }
 }
-BENCHMARK(BM_BoardStepWhileSliceTurns);
+BENCHMARK(BM_BoardStepWhileSliceTurns)->ArgName("N")->DenseRange(3, 6);
 
-// Each step one slice volume goes off and another comes on over its 36 cubes, as when a turn starts.
+// Each step one slice volume goes off and another comes on over its N x N cubes, as when a turn starts.
 void BM_BoardStepWhenTurnStarts(benchmark::State& state) {
-    Board b = makeBoard();
+    Board b = makeBoard(static_cast<int>(state.range(0)));
     Object* next = b.slices.front();  // the x slice at the far left
     Object* current = b.slice;
     PhysicsEngine& physics = b.world->physics();
@@ -125,17 +124,17 @@ void BM_BoardStepWhenTurnStarts(benchmark::State& state) {
                               b.slices.front()->getComponent<PairCounter>()->entered;
     state.counters["slicesEnteredPerStep"] = static_cast<double>(entered) / static_cast<double>(steps + 1);
 }
-BENCHMARK(BM_BoardStepWhenTurnStarts);
+BENCHMARK(BM_BoardStepWhenTurnStarts)->ArgName("N")->DenseRange(3, 6);
 
 // A touch from a camera up and to the side, through the board's centre.
 void BM_BoardRaycast(benchmark::State& state) {
-    Board b = makeBoard();
+    Board b = makeBoard(static_cast<int>(state.range(0)));
     const Vec3 eye(7, 9, 11);
     const Ray ray{eye, glm::normalize(-eye)};
     const PhysicsEngine& physics = b.world->physics();
     for (auto _ : state) benchmark::DoNotOptimize(physics.raycast(ray));
 }
-BENCHMARK(BM_BoardRaycast);
+BENCHMARK(BM_BoardRaycast)->ArgName("N")->DenseRange(3, 6);
 
 }  // namespace
 }  // namespace mv

@@ -1,6 +1,6 @@
-// Offscreen frame time of the largest board at the phone's portrait size, on whatever GL the machine has
-// (Mesa's software rasterizer on the build machines). Each frame is waited for, so the time is the
-// drawing's, not just the queueing's.
+// Offscreen frame time of a board of each size N = 3..6 at the phone's portrait size, on whatever GL the
+// machine has (Mesa's software rasterizer on the build machines). Each frame is waited for, so the time is
+// the drawing's, not just the queueing's.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,8 +17,6 @@
 namespace mv {
 namespace {
 
-constexpr int kBoard = 6;
-
 MeshRenderer& addMesh(World& world, MeshKind kind, Vec3 position, Quat rotation, Vec3 scale,
                       std::shared_ptr<Material> material) {
     Object& o = world.createObject("Mesh");
@@ -32,17 +30,18 @@ MeshRenderer& addMesh(World& world, MeshKind kind, Vec3 position, Quat rotation,
 }
 
 // N x N x N cubes, N x N tiles on each face with a material each, a few blended panels and a label.
-void buildBoard(World& world) {
+void buildBoard(World& world, int edge) {
+    const float size = static_cast<float>(edge);
     Object& cameraObject = world.createObject("Main Camera");
     cameraObject.transform().setPosition({7.5f, 8.5f, 11.0f});
     cameraObject.transform().lookAt({0, 0, 0});
     cameraObject.addComponent<Camera>();
 
-    const float half = kBoard * 0.5f;
+    const float half = size * 0.5f;
     const auto body = makeMaterial({0.15f, 0.15f, 0.18f, 1});
-    for (int x = 0; x < kBoard; ++x)
-        for (int y = 0; y < kBoard; ++y)
-            for (int z = 0; z < kBoard; ++z)
+    for (int x = 0; x < edge; ++x)
+        for (int y = 0; y < edge; ++y)
+            for (int z = 0; z < edge; ++z)
                 addMesh(world, MeshKind::box, Vec3(x, y, z) + 0.5f - half, identityQuat(), Vec3(0.96f), body);
 
     struct Face {
@@ -58,16 +57,16 @@ void buildBoard(World& world) {
     for (const Face& f : faces) {
         const Quat q = fromEuler(f.euler);
         const Vec3 u = q * Vec3(1, 0, 0), v = q * Vec3(0, 1, 0);
-        for (int i = 0; i < kBoard; ++i)
-            for (int j = 0; j < kBoard; ++j) {
+        for (int i = 0; i < edge; ++i)
+            for (int j = 0; j < edge; ++j) {
                 const Vec3 p = f.normal * (half + 0.01f) + u * (i + 0.5f - half) + v * (j + 0.5f - half);
                 addMesh(world, MeshKind::quad, p, q, Vec3(0.86f), makeMaterial(f.color));
             }
     }
 
-    addMesh(world, MeshKind::box, {0, half + 0.6f, 0}, identityQuat(), {kBoard, 0.2f, kBoard},
+    addMesh(world, MeshKind::box, {0, half + 0.6f, 0}, identityQuat(), {size, 0.2f, size},
             makeMaterial({1, 1, 1, 0.25f}));
-    addMesh(world, MeshKind::quad, {half + 1.0f, 0, 0}, fromEuler({0, 90, 0}), Vec3(kBoard),
+    addMesh(world, MeshKind::quad, {half + 1.0f, 0, 0}, fromEuler({0, 90, 0}), Vec3(size),
             makeMaterial({0.3f, 0.6f, 1, 0.3f}, Shader::unlit));
     addMesh(world, MeshKind::sphere, {-half - 1.0f, half, half}, identityQuat(), Vec3(1.5f),
             makeMaterial({1, 0.8f, 0.2f, 0.5f}));
@@ -80,7 +79,7 @@ void buildBoard(World& world) {
     text.characterSize = 0.8f;
 }
 
-void BM_RenderLargestBoard(benchmark::State& state) {
+void BM_RenderBoard(benchmark::State& state) {
     WindowSettings settings;
     settings.offscreen = true;
     settings.vsync = false;
@@ -96,7 +95,7 @@ void BM_RenderLargestBoard(benchmark::State& state) {
     }
     std::unique_ptr<World> world = makeHeadlessWorld();
     world->setScreen(opened.window->drawableSize());
-    buildBoard(*world);
+    buildBoard(*world, static_cast<int>(state.range(0)));
     world->runFrame(kHeadlessFrame);
     created.renderer->render(*world);  // fills the caches
     created.renderer->finish();
@@ -110,7 +109,7 @@ void BM_RenderLargestBoard(benchmark::State& state) {
     state.counters["width"] = world->screen().width;
     state.counters["height"] = world->screen().height;
 }
-BENCHMARK(BM_RenderLargestBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBoard)->ArgName("N")->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace mv

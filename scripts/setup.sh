@@ -8,6 +8,7 @@ packages=(
     libepoxy-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
     libglm-dev libpugixml-dev libsqlite3-dev libcli11-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()
