@@ -2,6 +2,7 @@
 // run the board, the transforms and the store are checked. tools/soak_main.cpp plays the same at length.
 #include <gtest/gtest.h>
 
+#include "board/walk_script.h"
 #include "platform/source_assets.h"
 #include "soak/soak_driver.h"
 #include "soak/soak_invariants.h"
@@ -52,6 +53,14 @@ TEST(SoakInvariants, CatchAShiftedCubeANaNAndANegativeCounter) {
     cube->transform().setLocalRotation(fromEuler(Vec3(0, 30, 0)));
     EXPECT_FALSE(boardFaults(*world).empty());
     cube->transform().setLocalRotation(identityQuat());
+    ASSERT_TRUE(boardFaults(*world).empty());
+
+    WalkScript* sensor = world->findComponent<WalkScript>();
+    ASSERT_NE(sensor, nullptr);
+    const Handle<Object> seen = sensor->triggerObj;
+    sensor->triggerObj = cube->handle();
+    EXPECT_FALSE(boardFaults(*world).empty());
+    sensor->triggerObj = seen;
 
     Object& stray = world->createObject("Stray");
     stray.transform().setLocalScale(Vec3(std::nanf("")));
