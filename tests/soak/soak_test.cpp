@@ -11,8 +11,8 @@ namespace mv::soak {
 namespace {
 
 // Runs of a case and events a run: a few runs so a fault is caught near where it happened.
-constexpr int kRuns = 4;
-constexpr long kEventsPerRun = 150;
+constexpr int kRuns = 6;
+constexpr long kEventsPerRun = 300;
 
 class Soak : public ::testing::TestWithParam<SoakCase> {};
 
