@@ -1,0 +1,22 @@
+// What must hold in any world between gestures, whatever was pressed: the boards whole, the sensors right,
+// the transforms finite, the stored counters in range. Each fault is one line naming what and where.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/world.h"
+
+namespace mv::soak {
+
+// Every small cube of every board on its lattice point, at right angles, under the board's cube body, one
+// cube a point, and no plane holding a cube; every top tile's sensor naming the cube under it.
+std::vector<std::string> boardFaults(const World& world);
+// Any position, rotation or scale that is not a finite number.
+std::vector<std::string> transformFaults(const World& world);
+// Stored counters below zero or outside the values the game gives them.
+std::vector<std::string> storeFaults(const PreferenceStore& prefs);
+
+std::vector<std::string> allFaults(World& world);
+
+}  // namespace mv::soak

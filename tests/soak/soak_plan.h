@@ -1,0 +1,23 @@
+// What the soak plays: every scene of the build in every mode of play. Scenes come from the build's own
+// scene list, so a scene added there is soaked with no change here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/puzzle_mode.h"
+
+namespace mv::soak {
+
+struct SoakCase {
+    std::string scene;
+    PuzzleMode mode = PuzzleMode::Genius;
+    std::string label() const;  // "Level1_Chromatic": a test name
+};
+
+inline constexpr PuzzleMode kModes[] = {PuzzleMode::Genius, PuzzleMode::Chromatic, PuzzleMode::Blitz};
+
+// Every registered scene, crossed with every mode.
+std::vector<SoakCase> soakCases();
+
+}  // namespace mv::soak
