@@ -1,7 +1,6 @@
 #include "platform/physics_shape_tracker.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <typeinfo>
 
@@ -12,7 +11,6 @@
 namespace mv {
 namespace {
 
-constexpr float kFar = std::numeric_limits<float>::infinity();
 
 // Every axis of the box points along a world axis: true of board cubes and tiles between turns.
 bool alongWorldAxes(const Shape& shape) {

@@ -2,6 +2,7 @@
 // scene list, so a scene added there is soaked with no change here.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct SoakCase {
     PuzzleMode mode = PuzzleMode::Genius;
     std::string label() const;  // "Level1_Chromatic": a test name
 };
+
+// How test output shows a case: its label, not its bytes.
+inline void PrintTo(const SoakCase& c, std::ostream* out) {
+    *out << c.label();
+}
 
 inline constexpr PuzzleMode kModes[] = {PuzzleMode::Genius, PuzzleMode::Chromatic, PuzzleMode::Blitz};
 
