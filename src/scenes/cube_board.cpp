@@ -17,8 +17,6 @@
 namespace mv {
 namespace {
 
-// Cube colliders stay clear of their neighbours, so every volume meets only what it must.
-constexpr float kCubeCollider = 0.96f;
 // Tiles float just above the cube's surface, so a ray from outside meets a tile before a cube.
 constexpr float kTileLift = 0.005f;
 constexpr float kTileScale = 0.9f;
@@ -54,6 +52,21 @@ void addMesh(Object& o, MeshKind kind, std::shared_ptr<Material> material) {
 }
 
 }  // namespace
+
+Object& buildPlaneObject(World& world, Transform& parent, int n, int p) {
+    const float h = static_cast<float>(n - 1) / 2.0f;
+    Object& plane = world.createObject(std::to_string(p + 1), &parent);
+    const PlaneSlice slice = planeSlice(n, p);
+    Vec3 at(0.0f);
+    at[slice.axis] = static_cast<float>(slice.index) - h;
+    plane.transform().setLocalPosition(at);
+    plane.transform().setLocalRotation(fromEuler(planeStartEuler(n, p)));
+    // Its volume sweeps through the top tiles' sensors while it turns; they must not take it for a cube.
+    plane.setLayer(layers::SensorNeutralLayer);
+    const float extent = static_cast<float>(n) - kPlaneInset;
+    addBox(plane, Vec3(extent, extent, kPlaneThickness), Vec3(0.0f), true);
+    return plane;
+}
 
 BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
     BoardParts parts;
@@ -93,17 +106,8 @@ BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
         for (int y = 1; y < n - 1; ++y)
             for (int z = 1; z < n - 1; ++z) placeCube(x, y, z, tags::Cube, false);
 
-    const float extent = static_cast<float>(n) - kPlaneInset;
     for (int p = 0; p < 3 * n; ++p) {
-        Object& plane = world.createObject(std::to_string(p + 1), &root.transform());
-        const PlaneSlice slice = planeSlice(n, p);
-        Vec3 at(0.0f);
-        at[slice.axis] = static_cast<float>(slice.index) - h;
-        plane.transform().setLocalPosition(at);
-        plane.transform().setLocalRotation(fromEuler(planeStartEuler(n, p)));
-        // Its volume sweeps through the top tiles' sensors while it turns; they must not take it for a cube.
-        plane.setLayer(layers::SensorNeutralLayer);
-        addBox(plane, Vec3(extent, extent, kPlaneThickness), Vec3(0.0f), true);
+        Object& plane = buildPlaneObject(world, root.transform(), n, p);
         auto& rotator = plane.addComponent<BoxCubeAnim>();
         rotator.ParentObj = parts.body;
         rotator.speed = options.speed;

@@ -41,6 +41,14 @@ struct BoardParts {
     const std::vector<Handle<Object>>& face(Face f) const { return tiles[static_cast<size_t>(f)]; }
 };
 
+// Cube colliders stay clear of their neighbours, so a plane's volume meets only its own slice.
+inline constexpr float kCubeCollider = 0.96f;
+
+// Plane p of a cube of edge n under `parent` (the cube's centre): named p + 1, at its slice in its start
+// orientation, on the sensor-neutral layer, with a trigger volume of exactly its slice. The caller adds its
+// rotator, then puts the plane away (inactive) until a turn asks for it.
+Object& buildPlaneObject(World& world, Transform& parent, int n, int p);
+
 // A board of edge n outside 3..6 is refused with an empty result and a log line.
 BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options = {});
 

@@ -11,18 +11,13 @@
 #include "core/physics.h"
 #include "core/world.h"
 #include "frontend/self_turning_cube.h"
-#include "game/layers.h"
 #include "game/tags.h"
-#include "scenes/board_layout.h"
+#include "scenes/cube_board.h"
 
 namespace mv {
 namespace {
 
 constexpr int kEdge = 5;
-// Cube colliders stay clear of their neighbours, so a plane's volume meets only its own slice.
-constexpr float kCubeCollider = 0.96f;
-constexpr float kPlaneInset = 0.2f;
-constexpr float kPlaneThickness = 0.5f;
 // Slow enough to watch; the rotator turns a quarter in 0.9 s and rests until its 4 s are up.
 constexpr float kTurnSpeed = 100.0f;
 // One plane's whole cycle is 4 s from its last contact; the next starts after it.
@@ -65,16 +60,8 @@ Handle<Object> buildMenuCube(World& world, Transform* parent, Vec3 position) {
 
     auto& turning = root.addComponent<MenuCubeRotation>();
     turning.mytime = kInterval;
-    const float extent = static_cast<float>(kEdge) - kPlaneInset;
     for (int p = 0; p < 2 * kEdge; ++p) {
-        Object& plane = world.createObject(std::to_string(p + 1), &root.transform());
-        const PlaneSlice slice = planeSlice(kEdge, p);
-        Vec3 at(0.0f);
-        at[slice.axis] = static_cast<float>(slice.index) - h;
-        plane.transform().setLocalPosition(at);
-        plane.transform().setLocalRotation(fromEuler(planeStartEuler(kEdge, p)));
-        plane.setLayer(layers::SensorNeutralLayer);
-        addBox(plane, Vec3(extent, extent, kPlaneThickness), true);
+        Object& plane = buildPlaneObject(world, root.transform(), kEdge, p);
         auto& anim = plane.addComponent<CubeAnim>();
         anim.ParentObj = body.transform().handle();
         anim.speed = kTurnSpeed;
