@@ -8,6 +8,7 @@
 #include "core/world.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
+#include "game/puzzle_mode.h"
 
 namespace mv {
 namespace {
@@ -66,12 +67,17 @@ void Level4Manager::openSeriesEnd(bool retry) {
     PreferenceStore& prefs = world().prefs();
     if (prefs.getInt(keys::IsSound) <= 0)
         if (AudioSource* source = arc.get()) source->playOneShot(clapSound);
-    if (prefs.getInt(keys::TimeAttack) > 0)
-        setShown(BlitzModeComplete, true);
-    else if (prefs.getInt(keys::isColorMode) <= 0)
-        setShown(GeniusModeComplete, true);
-    else
-        setShown(ColorModeComplete, true);
+    switch (puzzleMode(prefs)) {
+        case PuzzleMode::Blitz:
+            setShown(BlitzModeComplete, true);
+            break;
+        case PuzzleMode::Chromatic:
+            setShown(ColorModeComplete, true);
+            break;
+        case PuzzleMode::Genius:
+            setShown(GeniusModeComplete, true);
+            break;
+    }
 }
 
 void Level4Manager::OnHomeClick() {

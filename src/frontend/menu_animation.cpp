@@ -234,9 +234,10 @@ Routine MenuAnimation::BlackLevelLoading() {
 MenuAnimation::LockPopup* MenuAnimation::popupToClose() {
     const PreferenceStore& prefs = world().prefs();
     LockPopup* byFlags = nullptr;
-    if (prefs.getInt(keys::TimeAttack) > 0)
+    const PuzzleMode mode = puzzleMode(prefs);
+    if (mode == PuzzleMode::Blitz)
         byFlags = &popups_[0];
-    else if (prefs.getInt(keys::isColorMode) > 0)
+    else if (mode == PuzzleMode::Chromatic)
         byFlags = &popups_[1];
     else if (prefs.getInt(keys::isHotseat) > 0)
         byFlags = &popups_[2];
