@@ -5,6 +5,8 @@
 #include "game/scene_names.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cube_level_recipes.h"
+#include "scenes/line_boot_scene.h"
+#include "scenes/line_level_scene.h"
 #include "scenes/menu_scene.h"
 
 namespace mv {
@@ -16,6 +18,10 @@ void registerScenes(SceneRegistry& registry) {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
+    // The line-drawing puzzle, a game of its own.
+    registry.add(std::string(kLinesBootScene), [](World& world) { buildLineBootScene(world); });
+    registry.add(std::string(scenes::MainMenu), [](World& world) { buildLineMenuScene(world); });
+    registry.add(std::string(scenes::EndLessGameMode), [](World& world) { buildLineLevelScene(world); });
 }
 
 std::vector<std::string_view> sceneDataFiles() {

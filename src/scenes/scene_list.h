@@ -10,6 +10,8 @@ namespace mv {
 
 // The cube game's first scene; nothing loads it by name.
 inline constexpr std::string_view kBootScene = "Boot";
+// The line-drawing puzzle's first scene (`--boot lines`); nothing loads it by name either.
+inline constexpr std::string_view kLinesBootScene = "LinesBoot";
 
 void registerScenes(SceneRegistry& registry);
 
