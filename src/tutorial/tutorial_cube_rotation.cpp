@@ -1,0 +1,7 @@
+#include "tutorial/tutorial_cube_rotation.h"
+
+namespace mv {
+
+TutorialCubeRotation::TutorialCubeRotation() = default;
+
+}  // namespace mv

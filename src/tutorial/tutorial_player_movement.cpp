@@ -1,0 +1,7 @@
+#include "tutorial/tutorial_player_movement.h"
+
+namespace mv {
+
+TutorialPlayerMovement::TutorialPlayerMovement() : CharacterWalker(WalkerSettings{}) {}
+
+}  // namespace mv
