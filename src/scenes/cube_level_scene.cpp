@@ -156,6 +156,14 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
     walker.MovesTxt = m.MovesTxt;
 }
 
+// A view's distance fits the cube to a portrait screen's width; a landscape screen has room for it closer.
+constexpr float kLandscapeCloser = 0.8f;
+
+bool landscape(const World& world) {
+    const ScreenSize screen = world.screen();
+    return screen.width > screen.height;
+}
+
 }  // namespace
 
 CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) {

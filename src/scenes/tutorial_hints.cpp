@@ -68,7 +68,8 @@ struct Hints {
 
 // A phone that buzzes: the step-two message.
 Handle<Object> buzzingPhone(const UiKit& ui, Object& canvas) {
-    Object& phone = ui.element(canvas, "Tap6", {260, 190}, {0, -320});
+    // Over the cube, clear of the bulb and the footer.
+    Object& phone = ui.element(canvas, "Tap6", {260, 190}, {-60, 385});
     ui.panel(phone, "Body", {96, 170}, {0, 0}, {0.12f, 0.13f, 0.18f, 1.0f});
     ui.panel(phone, "Screen", {80, 130}, {0, 4}, {0.4f, 0.7f, 0.95f, 1.0f});
     ui.label(phone, "BuzzLeft", "(((", 40, {80, 80}, {-95, 0}, kAmber);
@@ -90,7 +91,8 @@ Handle<Object> buzzingPhone(const UiKit& ui, Object& canvas) {
 
 // A finger sliding to and fro beside the cube: the orbit drag.
 Handle<Object> orbitFinger(const UiKit& ui, Object& parent) {
-    Object& swipe = ui.element(parent, "Swipe", {520, 120}, {0, -330});
+    // Over the cube, where a drag meets the wall behind it.
+    Object& swipe = ui.element(parent, "Swipe", {520, 120}, {0, 390});
     Image& track =
         *ui.panel(swipe, "Track", {440, 10}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.35f}).getComponent<Image>();
     track.raycastTarget = false;
@@ -186,7 +188,7 @@ OrbitHint buildTutorialHints(World& world, TutorialManager& m, const BoardParts&
     ui.label(badgeObject, "Label", "NEW", 22, {90, 36}, {}, kPanel);
     hintStates(badgeObject);
     m.newText = badgeObject.handle();
-    m.Tap3 = tapPointer(world, board, view, 4, "Tap3").handle();
+    m.Tap3 = tapPointer(world, board, view, 4, "Tap3", "\u00D72").handle();
     m.TapText3 = hints.step("TapText3", "Grey tiles can't be walked on.\nTap this one twice to change it");
     m.Tap4 = tapPointer(world, board, view, 7, "Tap4").handle();
     m.TapText4 = hints.step("TapText4", "Now walk on to the gold tile");

@@ -68,11 +68,12 @@ TutorialPanels buildTutorialPanels(World& world, TutorialManager& m, TutorialLoo
     ui.button(card(obs), "OnYesClick", "Yes", {0, -120}, &TutorialManager::OnYesClick);
     m.ObsPopup = obs.handle();
 
-    Object& over = ui.panel(
-        canvasObject, "GameOver",
-        "Well done!\nYou can turn, walk, pick up gems\nand clear blocked tiles.\nReady for a real level?",
-        {620, 480}, 250);
-    card(over).transform().child(0).object().getComponent<Text>()->color = kInk;
+    Object& over =
+        ui.panel(canvasObject, "GameOver",
+                 "You can turn the cube, walk,\npick up gems and clear\nblocked tiles. Ready for a level?",
+                 {620, 500}, 170);
+    card(over).transform().child(0).object().getComponent<RectTransform>()->anchoredPosition = {0, 40};
+    ui.label(card(over), "Title", "Well done!", 48, {560, 70}, {0, 180}, kAmber);
     ui.button(card(over), "OnRestartClick", "Restart", {-140, -160}, &TutorialManager::OnRestartClick, kNo);
     ui.button(card(over), "OnStartClick", "Start", {140, -160}, &TutorialManager::OnStartClick);
     m.GameOver = over.handle();

@@ -23,7 +23,7 @@ const Vec4 kPointer{1.0f, 0.78f, 0.25f, 1.0f};
 const Vec4 kPointerShade{0.35f, 0.2f, 0.05f, 1.0f};
 const Vec4 kGlass{1.0f, 0.93f, 0.45f, 1.0f};
 constexpr const char* kHand = "\u261F";  // a hand pointing down
-constexpr float kHandSize = 0.75f;
+constexpr float kHandSize = 1.05f;
 constexpr float kFlat = 0.03f;  // pointers on the tiles lie just above them
 constexpr float kShrink = 0.25f;
 constexpr float kPi = 3.14159265f;
@@ -91,11 +91,21 @@ void pointerStates(Object& o, AnimationClip motion) {
 
 }  // namespace
 
-Object& tapPointer(World& world, const BoardParts& board, const PointerView& view, int tile,
-                   std::string name) {
+Object& tapPointer(World& world, const BoardParts& board, const PointerView& view, int tile, std::string name,
+                   std::string_view mark) {
     Object& o = world.createObject(std::move(name), &board.root->transform());
     o.transform().setLocalPosition(tileAt(board, tile));
-    hand(world, o.transform(), view);
+    Object& pointing = hand(world, o.transform(), view);
+    if (!mark.empty()) {
+        Object& label = world.createObject("Mark", &pointing.transform());
+        label.transform().setLocalPosition({0.42f, 0.55f, 0.0f});
+        TextMesh& text = label.addComponent<TextMesh>();
+        text.text = std::string(mark);
+        text.characterSize = 0.34f;
+        text.anchor = TextAnchor::middleLeft;
+        text.color = kPointer;
+        text.fontSize = 96;
+    }
     Object& ring = mesh(world, o.transform(), "Ring", MeshKind::quad, Vec3(0.0f, kFlat, 0.0f), Vec3(0.8f),
                         makeMaterial({1.0f, 0.85f, 0.4f, 0.55f}, Shader::unlit));
     ring.transform().setLocalRotation(flatOnTop());
@@ -148,7 +158,7 @@ Object& swipePointer(World& world, const BoardParts& board, const PointerView& v
 
 Object& buildBulb(World& world, Transform& character, const PointerView& view) {
     Object& bulb = world.createObject("Bulb", &character);
-    bulb.transform().setLocalPosition({0.0f, 1.25f, 0.0f});
+    bulb.transform().setLocalPosition({0.0f, 1.05f, 0.0f});
     // Colliders of the bulb are no cube to the tile sensors.
     bulb.setLayer(layers::SensorNeutralLayer);
     mesh(world, bulb.transform(), "Glass", MeshKind::sphere, Vec3(0.0f), Vec3(0.42f),
@@ -162,23 +172,25 @@ Object& buildBulb(World& world, Transform& character, const PointerView& view) {
     reach.isTrigger = true;
     reach.radius = 0.4f;
     Object& pointer = world.createObject("FirstTimePointer", &bulb.transform());
-    Object& pointing = hand(world, pointer.transform(), view);
+    hand(world, pointer.transform(), view);
+    // Beside the bulb, on the camera's left.
     Object& label = world.createObject("TapMe", &pointer.transform());
     label.transform().setRotation(view.facing);
-    label.transform().setLocalPosition({0.0f, 1.15f, 0.0f});
+    label.transform().setPosition(bulb.transform().position() + view.facing * Vec3(-0.45f, 0.0f, 0.0f));
     TextMesh& text = label.addComponent<TextMesh>();
     text.text = "Tap the bulb";
-    text.characterSize = 0.22f;
-    text.alignment = TextAlignment::center;
+    text.characterSize = 0.26f;
+    text.anchor = TextAnchor::middleRight;
+    text.alignment = TextAlignment::right;
     text.color = kPointer;
-    (void)pointing;
+    text.fontSize = 96;
 
     AnimationClip glow;
     glow.loop = true;
     glow.tracks.push_back(track("Glass", AnimatedProperty::scale,
                                 {{0.0f, Vec4(0.42f)}, {0.45f, Vec4(0.5f)}, {0.9f, Vec4(0.42f)}}));
-    const Vec3 high(0.0f, 0.75f, 0.0f);
-    const Vec3 low(0.0f, 0.4f, 0.0f);
+    const Vec3 high(0.0f, 0.55f, 0.0f);
+    const Vec3 low(0.0f, 0.27f, 0.0f);
     glow.tracks.push_back(track("FirstTimePointer/Hand", AnimatedProperty::position,
                                 {{0.0f, v(high)}, {0.45f, v(low)}, {0.9f, v(high)}}));
     Animator& a = bulb.addComponent<Animator>();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/math.h"
 
@@ -20,9 +21,9 @@ struct PointerView {
     Quat facing = identityQuat();
 };
 
-// Over top tile `tile` (1..9) of the board; hidden until the tutorial shows it.
-Object& tapPointer(World& world, const BoardParts& board, const PointerView& view, int tile,
-                   std::string name);
+// Over top tile `tile` (1..9) of the board, with `mark` beside the hand; hidden until the tutorial shows it.
+Object& tapPointer(World& world, const BoardParts& board, const PointerView& view, int tile, std::string name,
+                   std::string_view mark = {});
 
 // Along the top tiles from `from` to `to`; hidden until the tutorial shows it.
 Object& swipePointer(World& world, const BoardParts& board, const PointerView& view, int from, int to,

@@ -47,6 +47,7 @@ constexpr int kGoalTile = 7;  // below tile 4, where the last walk ends
 // face, which the row swipe brings up, in sight from the start.
 const Vec3 kView{-40.0f, 126.0f, 0.0f};
 constexpr float kDistance = 9.5f;
+const Vec3 kViewCentre{0.0f, 0.6f, 0.0f};
 
 // The layout, by the cubes' places at the start. A turn about the middle column (the first swipe) brings
 // the bottom cube of the far side's middle column under tile 2; a turn of the middle row (the second) brings
@@ -187,19 +188,22 @@ TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     for (const Handle<Object>& tile : board.face(Face::Top)) tile->setActive(false);
     Transform& centre = board.root->transform();
 
-    // The camera: it orbits only in the first step.
+    // The camera: it orbits only in the first step, about a point over the cube's centre, so the cube sits
+    // a little low on the screen and leaves room for the bulb and the hints above it. A landscape screen
+    // keeps the distance: the header and the footer take the same share of its height.
+    Object& viewCentre = world.createObject("ViewCentre", &centre);
+    viewCentre.transform().setLocalPosition(kViewCentre);
+    Transform& aim = viewCentre.transform();
     OrbitCameraOptions eyeOptions;
-    eyeOptions.position =
-        centre.position() +
-        fromEuler(kView) * Vec3(0.0f, 0.0f, kDistance * (landscape(world) ? kLandscapeCloser : 1.0f));
-    Object& eye = buildOrbitEye(world, "Main Camera", centre, eyeOptions);
+    eyeOptions.position = aim.position() + fromEuler(kView) * Vec3(0.0f, 0.0f, kDistance);
+    Object& eye = buildOrbitEye(world, "Main Camera", aim, eyeOptions);
     eye.setTag(std::string(tags::MainCamera));
     eye.transform().setRotation(fromEuler(kView));
     eye.getComponent<Camera>()->backgroundColor = kSky;
     AudioSource& eyeSource = eye.addComponent<AudioSource>();
     eyeSource.playOnAwake = false;
     TutorialCubeRotation& orbit = eye.addComponent<TutorialCubeRotation>();
-    orbit.target = centre.handle();
+    orbit.target = aim.handle();
     orbit.arc = handleOf(eyeSource);
     orbit.buttonSound = world.audio().clip(clip_names::kClick);
     orbit.Beep = world.audio().clip(clip_names::kBeep);

@@ -72,11 +72,6 @@ Image& UiKit::highlight(Object& o) const {
     return image;
 }
 
-bool landscape(const World& world) {
-    const ScreenSize screen = world.screen();
-    return screen.width > screen.height;
-}
-
 void fitCanvasesToScreen(World& world) {
     const ScreenSize screen = world.screen();
     for (Canvas* canvas : world.canvases()) {

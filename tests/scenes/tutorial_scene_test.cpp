@@ -234,8 +234,8 @@ TEST(TutorialScene, BoardTilesGoalAndCubes) {
     }
 }
 
-// Every top tile shows between the header and the footer, and a press on its centre meets it, the gem's
-// too; the panels' buttons lie on the screen.
+// The cube shows whole between the header and the footer, a press on a top tile's centre meets the tile
+// (with the gem on tile 5 too), and the panels' buttons lie on the screen.
 TEST(TutorialScene, ViewsFitPortraitAndLandscape) {
     for (const ScreenSize screen : {ScreenSize{720, 1280}, ScreenSize{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
@@ -259,6 +259,16 @@ TEST(TutorialScene, ViewsFitPortraitAndLandscape) {
             const Object* expected = tile->name() == "3" ? t.built.character.root.get() : tile.get();
             EXPECT_EQ(&hit->collider->object(), expected)
                 << "a press on tile " << tile->name() << " meets " << hit->collider->object().name();
+        }
+        // The whole cube shows, clear of the two panels.
+        const Vec3 centre = t.built.board.root->transform().position();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at = camera.worldToScreenPoint(
+                centre + 1.5f * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+            EXPECT_GT(at.x, 0.0f) << "corner " << corner;
+            EXPECT_LT(at.x, static_cast<float>(screen.width)) << "corner " << corner;
+            EXPECT_GT(at.y, footer.y + footer.height) << "corner " << corner << " under the footer";
+            EXPECT_LT(at.y, header.y) << "corner " << corner << " under the header";
         }
         for (const Handle<Object>& panel : {m.ObsPopup, m.GameOver}) {
             panel->setActive(true);
