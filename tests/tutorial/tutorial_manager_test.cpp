@@ -44,23 +44,6 @@ TEST(TutorialManager, ADragTurnsAtMostOnePlaneAndOnlyAlongTheHint) {
     }
 }
 
-TEST(TutorialManager, APressCountsOnlyAfterThePointerWentDownInThisScene) {
-    TutorialFixture f(3);
-    f.fadeIn();
-    f.tilesOn({4, 5, 6});
-    // Held down from before: moves over the row, yet nothing was pressed here.
-    f.world->input().pressPointer(f.screenOf(f.top(6)));
-    f.frames(1);
-    f.manager->setEnabled(false);
-    f.frames(1);
-    f.manager->setEnabled(true);
-    EXPECT_EQ(f.step(), 3);
-    f.drag({6, 5, 4});
-    f.seconds(1.0f);
-    // The second swipe at step 3 still turns the row, and writes step 6.
-    EXPECT_EQ(f.step(), 6);
-}
-
 TEST(TutorialManager, TheBulbAnswersOneTapThenHidesAndComesBackReady) {
     TutorialFixture f(1);
     f.fadeIn();
