@@ -12,6 +12,11 @@ inline constexpr std::string_view IncorrectSwipeAnimRev = "IncorrectSwipeAnimRev
 // The character's figure.
 inline constexpr std::string_view walk = "walk";
 inline constexpr std::string_view idle = "idle";
+// The tutorial's hints come and go with these two; the character holds the bulb up and lets it drop.
+inline constexpr std::string_view TutorialAnim = "TutorialAnim";
+inline constexpr std::string_view TutorialAnimRev = "TutorialAnimRev";
+inline constexpr std::string_view Hang = "Hang";
+inline constexpr std::string_view Drop = "Drop";
 // A race round's notice leaves before the next round loads.
 inline constexpr std::string_view P2AnimRev = "P2AnimRev";
 

@@ -32,6 +32,10 @@ inline constexpr std::string_view Plane = "Plane";
 inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Player2 = "Player2";
 inline constexpr std::string_view Gem = "Gem";
+// The tutorial's bulb while it can be tapped, and after a tap until it hides; the tutorial's goal tile.
+inline constexpr std::string_view Bulb = "Bulb";
+inline constexpr std::string_view Default = "default";
+inline constexpr std::string_view Objective = "Objective";
 // The collider behind the cube where an orbit drag starts.
 inline constexpr std::string_view Wall = "Wall";
 // The same for the second camera of a two-camera scene.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/auto_player_movement.h"
+#include "board/character_walker.h"
 #include "core/animator.h"
 #include "core/audio.h"
 #include "core/material.h"
@@ -73,7 +74,7 @@ Object& stepBurst(World& world) {
 
 }  // namespace
 
-CharacterParts buildCharacter(World& world, const BoardParts& board, int tile) {
+CharacterParts buildFigure(World& world, const BoardParts& board, int tile) {
     CharacterParts parts;
     const int start = tile > 0 ? tile : board.n;
     const auto& tops = board.face(Face::Top);
@@ -116,25 +117,36 @@ CharacterParts buildCharacter(World& world, const BoardParts& board, int tile) {
     stand.setActive(false);
     parts.base = stand.handle();
 
-    Object& feet = world.createObject("SpawnParticle", &root.transform());
+    world.createObject("SpawnParticle", &root.transform());
     Object& voice = world.createObject("CharacterSounds", &root.transform());
     auto& arc = voice.addComponent<AudioSource>();
     arc.playOnAwake = false;
     parts.voice = handleOf(arc);
+    return parts;
+}
 
-    auto& walker = root.addComponent<AutoPlayerMovement>();
+void fitWalker(World& world, CharacterWalker& walker, const CharacterParts& parts) {
     walker.lm = kTapReach;
-    walker.Base = stand.handle();
+    walker.Base = parts.base;
     walker.arc = parts.voice;
     walker.PlayerMat = parts.material;
-    walker.SpawnParticle = feet.handle();
+    if (parts.root)
+        if (Transform* feet = parts.root->transform().findChild("SpawnParticle"))
+            walker.SpawnParticle = feet->object().handle();
     walker.ButtonClick = world.audio().clip(clip_names::kClick);
     walker.popUpSound = world.audio().clip(clip_names::kChime);
-    walker.clapSound = world.audio().clip(clip_names::kApplause);
-    walker.MagicSound = world.audio().clip(clip_names::kChime);
     walker.Offset = {0.0f, kMarkLift, 0.0f};
     walker.tapAnim = [](World& w) -> Object& { return tapMark(w); };
     walker.LastPosParticle = [](World& w) -> Object& { return stepBurst(w); };
+}
+
+CharacterParts buildCharacter(World& world, const BoardParts& board, int tile) {
+    CharacterParts parts = buildFigure(world, board, tile);
+    if (!parts.root) return parts;
+    auto& walker = parts.root->addComponent<AutoPlayerMovement>();
+    fitWalker(world, walker, parts);
+    walker.clapSound = world.audio().clip(clip_names::kApplause);
+    walker.MagicSound = world.audio().clip(clip_names::kChime);
     walker.setEnabled(false);
     parts.walker = handleOf(walker);
     return parts;

@@ -11,6 +11,7 @@ namespace mv {
 
 class AudioSource;
 class AutoPlayerMovement;
+class CharacterWalker;
 class Material;
 class Object;
 class World;
@@ -33,5 +34,10 @@ struct CharacterParts {
 // `tile` 0 stands it on the board's start tile N. The walker's sounds, templates and `lm` are set; its
 // managers, menu, texts and panels are the recipe's to link.
 CharacterParts buildCharacter(World& world, const BoardParts& board, int tile = 0);
+
+// The same character without a walker, for a scene whose character is of another design: the caller adds
+// its walker to `root` and gives it the figure's sounds, templates and `lm` with `fitWalker`.
+CharacterParts buildFigure(World& world, const BoardParts& board, int tile = 0);
+void fitWalker(World& world, CharacterWalker& walker, const CharacterParts& parts);
 
 }  // namespace mv

@@ -156,25 +156,6 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
     walker.MovesTxt = m.MovesTxt;
 }
 
-// A view's distance fits the cube to a portrait screen's width; a landscape screen has room for it closer.
-constexpr float kLandscapeCloser = 0.8f;
-
-bool landscape(const World& world) {
-    const ScreenSize screen = world.screen();
-    return screen.width > screen.height;
-}
-
-// The panels are laid out for a portrait screen; on a wider one they keep their height, so they stay whole
-// and leave the sides to the cube.
-void fitCanvasesToScreen(World& world) {
-    const ScreenSize screen = world.screen();
-    for (Canvas* canvas : world.canvases()) {
-        const Vec2 reference = canvas->referenceResolution;
-        if (static_cast<float>(screen.width) * reference.y > static_cast<float>(screen.height) * reference.x)
-            canvas->matchWidthOrHeight = 1.0f;
-    }
-}
-
 }  // namespace
 
 CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) {

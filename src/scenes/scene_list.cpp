@@ -8,6 +8,7 @@
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/tutorial_scene.h"
 
 namespace mv {
 
@@ -18,6 +19,10 @@ void registerScenes(SceneRegistry& registry) {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
+    registry.add(std::string(scenes::Tutorial),
+                 [](World& world) { buildTutorialScene(world, TutorialLook::normal); });
+    registry.add(std::string(scenes::ColorTutorial),
+                 [](World& world) { buildTutorialScene(world, TutorialLook::color); });
     // The line-drawing puzzle, a game of its own.
     registry.add(std::string(kLinesBootScene), [](World& world) { buildLineBootScene(world); });
     registry.add(std::string(scenes::MainMenu), [](World& world) { buildLineMenuScene(world); });

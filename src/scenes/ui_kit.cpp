@@ -6,6 +6,7 @@
 #include "core/clip_library.h"
 #include "core/object.h"
 #include "core/rect_transform.h"
+#include "core/ui_canvas.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
@@ -69,6 +70,20 @@ Image& UiKit::highlight(Object& o) const {
     image.color = kHighlight;
     image.raycastTarget = false;
     return image;
+}
+
+bool landscape(const World& world) {
+    const ScreenSize screen = world.screen();
+    return screen.width > screen.height;
+}
+
+void fitCanvasesToScreen(World& world) {
+    const ScreenSize screen = world.screen();
+    for (Canvas* canvas : world.canvases()) {
+        const Vec2 reference = canvas->referenceResolution;
+        if (static_cast<float>(screen.width) * reference.y > static_cast<float>(screen.height) * reference.x)
+            canvas->matchWidthOrHeight = 1.0f;
+    }
 }
 
 Animator& addFades(Object& o, float seconds) {

@@ -62,6 +62,14 @@ Button& boundButton(const UiKit& ui, Object& parent, std::string name, Vec2 size
     return b;
 }
 
+// A view's distance fits the cube to a portrait screen's width; a landscape screen has room for it closer.
+inline constexpr float kLandscapeCloser = 0.8f;
+bool landscape(const World& world);
+
+// The panels are laid out for a portrait screen; on a wider one they keep their height, so they stay whole
+// and leave the sides to the cube.
+void fitCanvasesToScreen(World& world);
+
 // Fade-in and fade-out states of `seconds`; the caller picks the default state.
 Animator& addFades(Object& o, float seconds);
 

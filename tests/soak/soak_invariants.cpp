@@ -94,7 +94,8 @@ void checkBoard(const Object& root, const Transform& body, std::vector<std::stri
     for (const Transform* c : root.transform().children()) {
         const Object& tile = c->object();
         const auto* sensor = tile.getComponent<WalkScript>();
-        if (!sensor || tile.tag() != tags::Top) continue;
+        // A switched-off tile (the tutorial's, between its steps) senses nothing until it is switched on.
+        if (!sensor || tile.tag() != tags::Top || !tile.activeInHierarchy()) continue;
         const Vec3 below = c->position() - Vec3(0, 0.5f, 0);
         const Object* under = nullptr;
         for (const Transform* cube : body.children())
