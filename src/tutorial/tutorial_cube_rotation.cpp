@@ -3,8 +3,9 @@
 #include "core/handle_actions.h"
 #include "core/input.h"
 #include "core/world.h"
+#include "game/animation_states.h"
 #include "game/keys.h"
-#include "tutorial/tutorial_names.h"
+#include "game/tags.h"
 
 namespace mv {
 
@@ -32,13 +33,13 @@ void TutorialCubeRotation::beep() {
 // The orbit step ends on its own once the player has tried it, even if the drag is over by then.
 Routine TutorialCubeRotation::NextMenu() {
     co_await wait(1.0f);
-    playState(SwipeTxt, tutorial_names::TutorialAnimRev);
+    playState(SwipeTxt, states::TutorialAnimRev);
     beep();
     co_await wait(0.5f);
     setShown(Swipe, false);
     setShown(SwipeTxt, false);
     co_await wait(1.5f);
-    playState(SwipeTxt2, tutorial_names::TutorialAnimRev);
+    playState(SwipeTxt2, states::TutorialAnimRev);
     beep();
     co_await wait(0.5f);
     world().prefs().setInt(keys::Tutorial, 2);

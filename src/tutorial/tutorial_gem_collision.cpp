@@ -1,7 +1,8 @@
 #include "tutorial/tutorial_gem_collision.h"
 
 #include "core/handle_actions.h"
-#include "tutorial/tutorial_names.h"
+#include "game/animation_states.h"
+#include "game/tags.h"
 
 namespace mv {
 
@@ -10,7 +11,7 @@ TutorialGemCollision::TutorialGemCollision()
           GemPickupSettings{.counts = false, .secondPlayer = false, .rearms = false, .removeAfter = 0.2f}) {}
 
 void TutorialGemCollision::pickedUp() {
-    playState(Tap2Txt, tutorial_names::TutorialAnimRev);
+    playState(Tap2Txt, states::TutorialAnimRev);
 }
 
 }  // namespace mv

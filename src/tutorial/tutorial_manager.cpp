@@ -16,12 +16,13 @@
 #include "core/object.h"
 #include "core/physics.h"
 #include "core/world.h"
+#include "game/animation_states.h"
 #include "game/keys.h"
 #include "game/layers.h"
 #include "game/puzzle_mode.h"
 #include "game/scene_names.h"
+#include "game/tags.h"
 #include "tutorial/tutorial_cube_rotation.h"
-#include "tutorial/tutorial_names.h"
 
 namespace mv {
 namespace {
@@ -78,7 +79,7 @@ void TutorialManager::takeInput() {
                 isTop = isSwipe = true;
                 index1 = tileNumber(hit->name()).value_or(0);
                 Obstacle = hit->handle();
-            } else if (hit->tag() == tutorial_names::Bulb) {
+            } else if (hit->tag() == tags::Bulb) {
                 tapBulb(*hit);
             }
         }
@@ -116,7 +117,7 @@ void TutorialManager::EnablePlane(int index, bool isReverse, ScriptedSwipe swipe
         prefs.setInt(keys::Tutorial, kFirstSwipeStep);
         startRoutine(EnableBulb());
         setShown(Swipe1, false);
-        playState(Swipe1Txt, tutorial_names::TutorialAnimRev);
+        playState(Swipe1Txt, states::TutorialAnimRev);
         beep();
         startRoutine(DisableSwipe1());
     } else {
@@ -124,7 +125,7 @@ void TutorialManager::EnablePlane(int index, bool isReverse, ScriptedSwipe swipe
         prefs.setInt(keys::Tutorial, 6);
         startRoutine(EnableTap2());
         setShown(Swipe2, false);
-        playState(Swipe2Txt, tutorial_names::TutorialAnimRev);
+        playState(Swipe2Txt, states::TutorialAnimRev);
         beep();
         startRoutine(DisableSwipe2());
     }
@@ -136,7 +137,7 @@ void TutorialManager::tapBulb(Object& part) {
     const BulbAction action = bulbAction(step(world()));
     if (action == BulbAction::none) return;
     // Tapped once; it answers again when `DisableBulb` gives the tag back.
-    part.setTag(std::string(tutorial_names::BulbAnswered));
+    part.setTag(std::string(tags::Default));
     startRoutine(DisableBulb());
     switch (action) {
         case BulbAction::showOrbit:
@@ -212,7 +213,7 @@ void TutorialManager::play(const AudioClip& clip) {
 Routine TutorialManager::EnableBulb() {
     co_await wait(0.25f);
     setShown(Bulb, true);
-    playOn(mycharacter, tutorial_names::Hang);
+    playOn(mycharacter, states::Hang);
     PreferenceStore& prefs = world().prefs();
     if (bulbPointerHidden(prefs))
         if (Object* pointer = bulbPart(kBulbPointer)) pointer->setActive(false);
@@ -221,17 +222,17 @@ Routine TutorialManager::EnableBulb() {
 
 Routine TutorialManager::DisableBulb() {
     co_await wait(0.1f);
-    playOn(mycharacter, tutorial_names::Drop);
+    playOn(mycharacter, states::Drop);
     co_await wait(0.2f);
     setShown(Bulb, false);
     co_await wait(0.2f);
-    if (Object* part = bulbPart(kBulbPart)) part->setTag(std::string(tutorial_names::Bulb));
+    if (Object* part = bulbPart(kBulbPart)) part->setTag(std::string(tags::Bulb));
 }
 
 Routine TutorialManager::EnableTutorial3() {
     startRoutine(DisableBulb());
     co_await wait(5.0f);
-    playState(TapText6, tutorial_names::TutorialAnimRev);
+    playState(TapText6, states::TutorialAnimRev);
     beep();
     co_await wait(0.5f);
     setShown(Tap6, false);
@@ -266,7 +267,7 @@ Routine TutorialManager::EnableTap() {
 }
 
 Routine TutorialManager::DisableTap() {
-    playState(TapText1, tutorial_names::TutorialAnimRev);
+    playState(TapText1, states::TutorialAnimRev);
     beep();
     co_await wait(0.5f);
     setShown(TapText1, false);
@@ -303,7 +304,7 @@ Routine TutorialManager::EnableTap3() {
     setShown(Tap2, false);
     setShown(Tut2Txt, false);
     setShown(Tut3Txt, true);
-    playState(TapText2, tutorial_names::TutorialAnimRev);
+    playState(TapText2, states::TutorialAnimRev);
     beep();
     startRoutine(EnableNewSwipe());
 }
@@ -321,12 +322,12 @@ Routine TutorialManager::EnableNewSwipe() {
 Routine TutorialManager::LastTap() {
     co_await wait(1.0f);
     setShown(TapText4, true);
-    playState(TapText4, tutorial_names::TutorialAnim);
+    playState(TapText4, states::TutorialAnim);
 }
 
 Routine TutorialManager::DisableLastTap() {
     co_await wait(0.0f);
-    playState(TapText4, tutorial_names::TutorialAnimRev);
+    playState(TapText4, states::TutorialAnimRev);
     beep();
     co_await wait(0.5f);
     setShown(TapText3, false);
@@ -357,7 +358,7 @@ Routine TutorialManager::GameReStart() {
 
 void TutorialManager::EnableTap4() {
     setShown(Tap3, false);
-    playState(TapText3, tutorial_names::TutorialAnimRev);
+    playState(TapText3, states::TutorialAnimRev);
     beep();
     setShown(Tap4, true);
     startRoutine(LastTap());

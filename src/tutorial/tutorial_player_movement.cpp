@@ -9,11 +9,12 @@
 #include "core/material.h"
 #include "core/object.h"
 #include "core/ui_text.h"
+#include "game/animation_states.h"
 #include "game/cube_size_table.h"
 #include "game/keys.h"
 #include "game/puzzle_mode.h"
+#include "game/tags.h"
 #include "tutorial/tutorial_manager.h"
-#include "tutorial/tutorial_names.h"
 
 namespace mv {
 namespace {
@@ -32,7 +33,7 @@ WalkerSettings tutorialWalker() {
     s.gemsKey = {};   // and converts its tile without a gem
     s.stepRule = NeighbourRule::eightWay;
     s.goalRule = NeighbourRule::orthogonal;
-    s.goalTag = tutorial_names::Objective;
+    s.goalTag = tags::Objective;
     s.stepDelay = 0.0f;
     s.uiBlocksTaps = false;
     s.doubleTap = {.counts = RefusedTaps::every, .delay = 0.0f, .window = std::nullopt, .pauseAfter = 1.0f};
@@ -99,7 +100,7 @@ bool TutorialPlayerMovement::popupOffered(int t) const {
 
 void TutorialPlayerMovement::popupOpened(bool /*conversion*/) {
     isTapped = true;
-    playState(TapText3, tutorial_names::TutorialAnimRev);
+    playState(TapText3, states::TutorialAnimRev);
     beep();
     const TutorialManager* manager = tmgr.get();
     answersAtOpen = manager ? manager->yesAnswers() : 0;
@@ -121,7 +122,7 @@ void TutorialPlayerMovement::stepArrived() {
     TutorialManager* manager = tmgr.get();
     if (isGameOver) {
         setShown(Tap4, false);
-        playState(TapTxt, tutorial_names::TutorialAnimRev);
+        playState(TapTxt, states::TutorialAnimRev);
         moveUp = true;
         startRoutine(ShowGameOver());
     } else if (walkedTwice) {

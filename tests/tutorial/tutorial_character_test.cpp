@@ -26,7 +26,7 @@ TEST(TutorialCharacter, FadesInOverFortyOneFramesThenHoldsUpTheBulb) {
     EXPECT_FALSE(f.bulb->activeSelf());
     f.seconds(0.1f);
     EXPECT_TRUE(f.bulb->activeSelf());
-    EXPECT_EQ(f.stateOf("Figure"), tutorial_names::Hang);
+    EXPECT_EQ(f.stateOf("Figure"), states::Hang);
 }
 
 TEST(TutorialCharacter, StepsToAnyOfTheEightTilesAroundButNeverAcrossARow) {
@@ -80,7 +80,7 @@ TEST(TutorialCharacter, TheGoalTakesATapOnlyAtTheLastStepAndOnlyFromBesideIt) {
         EXPECT_EQ(f.shown("GameOver"), c.walks);
         if (c.walks) {
             EXPECT_EQ(f.stateOf("GameOver"), clips::kFadeIn);
-            EXPECT_EQ(f.stateOf("TapText4"), tutorial_names::TutorialAnimRev);
+            EXPECT_EQ(f.stateOf("TapText4"), states::TutorialAnimRev);
             // It rises, and no tap is taken any more.
             EXPECT_GT(f.walker->transform().position().y, f.top(7).transform().position().y + 5.0f);
             EXPECT_FLOAT_EQ(f.playerMat->color.a, 1.0f);
@@ -170,7 +170,7 @@ TEST(TutorialCharacter, TwoTapsOnTileFourAtTheConversionStepOpenThePopupOnce) {
         EXPECT_EQ(f.shown("ObsPopup"), c.opens);
         EXPECT_EQ(f.walker->popupWasOpened(), c.opens);
         if (c.opens) {
-            EXPECT_EQ(f.stateOf("TapText3"), tutorial_names::TutorialAnimRev);
+            EXPECT_EQ(f.stateOf("TapText3"), states::TutorialAnimRev);
         }
     }
 }
@@ -230,11 +230,11 @@ TEST(TutorialGem, OneTouchOfThePlayerFadesTheHintAndTakesTheGemAFifthOfASecondLa
     other.transform().setPosition(f.top(5).transform().position());
     f.frames(3);
     EXPECT_TRUE(f.findAny("TutorialGem"));
-    EXPECT_NE(f.stateOf("TapText2"), tutorial_names::TutorialAnimRev);
+    EXPECT_NE(f.stateOf("TapText2"), states::TutorialAnimRev);
     other.transform().setPosition(Vec3(50.0f));
 
     f.standOn(5);
-    EXPECT_EQ(f.stateOf("TapText2"), tutorial_names::TutorialAnimRev);
+    EXPECT_EQ(f.stateOf("TapText2"), states::TutorialAnimRev);
     EXPECT_EQ(f.audio().timesPlayed(clip_names::kChime), 1);
     f.seconds(0.15f);
     EXPECT_TRUE(f.findAny("TutorialGem"));

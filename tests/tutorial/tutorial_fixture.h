@@ -35,7 +35,6 @@
 #include "tutorial/tutorial_cube_rotation.h"
 #include "tutorial/tutorial_gem_collision.h"
 #include "tutorial/tutorial_manager.h"
-#include "tutorial/tutorial_names.h"
 #include "tutorial/tutorial_player_movement.h"
 
 namespace mv::test {
@@ -164,7 +163,7 @@ private:
         Object& o = w.createObject(std::string(name), parent);
         Animator& a = o.addComponent<Animator>();
         for (std::string_view s :
-             {tutorial_names::TutorialAnim, tutorial_names::TutorialAnimRev, clips::kFadeIn, clips::kFadeOut})
+             {states::TutorialAnim, states::TutorialAnimRev, clips::kFadeIn, clips::kFadeOut})
             a.addState(std::string(s));
         o.setActive(false);
         return o;
@@ -212,7 +211,7 @@ private:
         bulb->transform().setPosition(centre + Vec3(4.0f, 2.0f, 0.0f));
         for (int i = 0; i < 4; ++i) w.createObject("BulbPart" + std::to_string(i), &bulb->transform());
         Object& part = bulb->transform().child(2).object();
-        part.setTag(std::string(tutorial_names::Bulb));
+        part.setTag(std::string(tags::Bulb));
         part.addComponent<BoxCollider>().size = Vec3(1.5f);
         part.transform().setLocalPosition(Vec3(0.0f));
         bulb->setActive(false);
@@ -263,7 +262,7 @@ private:
 
         // The goal beside tile 4, named as the tile it stands for.
         goal = &w.createObject("7");
-        goal->setTag(std::string(tutorial_names::Objective));
+        goal->setTag(std::string(tags::Objective));
         goal->transform().setPosition(top(7).transform().position() + Vec3(0, 0.05f, 0));
         goal->addComponent<BoxCollider>().size = Vec3(0.9f, 0.1f, 0.9f);
 
@@ -274,7 +273,7 @@ private:
         figure.addComponent<AudioSource>().setEnabled(false);
         Object& body = w.createObject("Figure", &figure.transform());
         Animator& moves = body.addComponent<Animator>();
-        for (std::string_view s : {states::walk, states::idle, tutorial_names::Hang, tutorial_names::Drop})
+        for (std::string_view s : {states::walk, states::idle, states::Hang, states::Drop})
             moves.addState(std::string(s));
         manager->mycharacter = handleOf(moves);
         playerMat = std::make_shared<Material>();

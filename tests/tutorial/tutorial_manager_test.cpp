@@ -49,19 +49,19 @@ TEST(TutorialManager, TheBulbAnswersOneTapThenHidesAndComesBackReady) {
     f.fadeIn();
     Object& part = f.bulb->transform().child(2).object();
     f.tapBulb();
-    EXPECT_EQ(part.tag(), tutorial_names::BulbAnswered);
+    EXPECT_EQ(part.tag(), tags::Default);
     EXPECT_TRUE(f.orbit->enabled());
     EXPECT_TRUE(f.shown("Swipe3"));
     EXPECT_TRUE(f.shown("Tut1Txt"));
     EXPECT_TRUE(f.shown("lastText"));
     f.tapBulb();  // a second tap right away does nothing
     f.seconds(0.15f);
-    EXPECT_EQ(f.stateOf("Figure"), tutorial_names::Drop);
+    EXPECT_EQ(f.stateOf("Figure"), states::Drop);
     f.seconds(0.2f);
     EXPECT_FALSE(f.bulb->activeSelf());
-    EXPECT_EQ(part.tag(), tutorial_names::BulbAnswered);
+    EXPECT_EQ(part.tag(), tags::Default);
     f.seconds(0.2f);
-    EXPECT_EQ(part.tag(), tutorial_names::Bulb);
+    EXPECT_EQ(part.tag(), tags::Bulb);
     EXPECT_EQ(f.step(), 1);
 }
 
@@ -75,7 +75,7 @@ TEST(TutorialManager, TheSecondStepVibratesAndLeadsToTheThirdFiveAndAHalfSeconds
     EXPECT_TRUE(f.shown("Tap6"));
     EXPECT_TRUE(f.shown("TapText6"));
     f.seconds(5.1f);
-    EXPECT_EQ(f.stateOf("TapText6"), tutorial_names::TutorialAnimRev);
+    EXPECT_EQ(f.stateOf("TapText6"), states::TutorialAnimRev);
     EXPECT_EQ(f.step(), 2);
     f.seconds(0.5f);
     EXPECT_EQ(f.step(), 3);
@@ -130,7 +130,7 @@ TEST(TutorialManager, TheFirstOrbitDragReloadsAtStepTwoThreeAndAHalfSecondsLater
     f.frames(1);
     const int builds = f.builds;
     f.seconds(1.05f);
-    EXPECT_EQ(f.stateOf("SwipeTxt"), tutorial_names::TutorialAnimRev);
+    EXPECT_EQ(f.stateOf("SwipeTxt"), states::TutorialAnimRev);
     f.seconds(0.5f);
     EXPECT_FALSE(f.shown("Swipe"));
     // A second drag only orbits: the reload is still the first one's.
