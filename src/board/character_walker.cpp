@@ -85,6 +85,7 @@ void CharacterWalker::takeTap() {
 }
 
 bool CharacterWalker::isGoal(const Object& tile) const {
+    if (!goalOpen()) return false;
     if (!settings_.goalTag.empty()) return tile.tag() == settings_.goalTag;
     return tile.layer() == settings_.goalLayer;
 }
@@ -196,12 +197,12 @@ Routine CharacterWalker::CheckObstacle(int t) {
         tapIndex = -1;
         co_return;
     }
-    if (t != tapIndex) {
+    if (t != tapIndex || !popupOffered(t)) {
         tapIndex = t;
         co_return;
     }
     tapIndex = -1;
-    const bool hasGem = world().prefs().getInt(settings_.gemsKey) >= 1;
+    const bool hasGem = settings_.gemsKey.empty() || world().prefs().getInt(settings_.gemsKey) >= 1;
     if (Object* popup = (hasGem ? ObstaclePopup : CrystalPopup).get()) popup->setActive(true);
     popupOpened(hasGem);
     if (soundOn())
@@ -220,7 +221,9 @@ Routine CharacterWalker::DisableTime(int popup) {
     co_await wait(*settings_.doubleTap.pauseAfter);
     if (settings_.doubleTap.window) tapIndex = -1;
     // A later popup has a pause of its own.
-    if (popup == popupsOpened_ && popupUnanswered()) world().setTimeScale(0.0f);
+    if (popup != popupsOpened_) co_return;
+    pauseDue();
+    if (popupUnanswered()) world().setTimeScale(0.0f);
 }
 
 // ---- goal tap ----
@@ -261,7 +264,7 @@ void CharacterWalker::arrive() {
         // Time ran out on the way: the level is lost already and the goal wins nothing.
         if (levelLost()) return;
         hasReached = true;
-        if (soundOn())
+        if (settings_.goalSound && soundOn())
             if (AudioSource* voice = arc.get()) voice->playOneShot(popUpSound);
         goalArrived();
     } else if (colorModeOn(world().prefs())) {

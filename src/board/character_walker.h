@@ -79,6 +79,8 @@ protected:
     virtual bool levelLost() const { return false; }
     // Read when a step or a double-tap test runs; a board that never turns is always free.
     virtual BoardLock boardLock() const { return BoardLock::free; }
+    // A tap on the goal counts only while this holds; otherwise it is no tap at all.
+    virtual bool goalOpen() const { return true; }
     // A top tile with this number is left to the goal tap.
     virtual std::optional<int> goalNumber() const { return std::nullopt; }
     // Whether a press at a screen point is this character's tap (a split screen gives each side its half).
@@ -87,8 +89,12 @@ protected:
     virtual const Camera* tapCamera() const;
     // Click and effect sounds play only while this holds.
     virtual bool soundOn() const;
+    // A second refused tap on tile t opens a popup only while this holds; otherwise t is remembered anew.
+    virtual bool popupOffered(int /*t*/) const { return true; }
     // A popup has just been shown: the tile-conversion popup (true), or the no-gem popup.
     virtual void popupOpened(bool /*conversion*/) {}
+    // The delayed pause of the latest tile-conversion popup is due; runs before `popupUnanswered` is read.
+    virtual void pauseDue() {}
     // Read when the delayed pause is due: the tile-conversion popup is still waiting for its answer.
     virtual bool popupUnanswered() const;
     // In the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.

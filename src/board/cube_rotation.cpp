@@ -48,16 +48,23 @@ void CubeRotation::Update() {
     if (gateClosed() || !touch) return;
 
     if (touch->phase == TouchPhase::Began) {
-        if (input.isTouchOverUI(touch->fingerId)) return;
-        if (const Camera* camera = object().getComponent<Camera>())
+        if (startOverUiRefused() && input.isTouchOverUI(touch->fingerId)) return;
+        if (const Camera* camera = object().getComponent<Camera>()) {
+            const bool wasMoving = view.isMoving;
+            view.isMoving = false;
             dragStart(view, *camera, world().physics(), touch->position);
+            if (view.isMoving)
+                dragStarted();
+            else
+                view.isMoving = wasMoving;
+        }
     }
     if (touch->phase == TouchPhase::Moved && view.isMoving)
         dragMove(view, movementOf(input, *touch, view.finger), transform());
 }
 
 void CubeRotation::ResetCube() {
-    if (world().prefs().getInt(keys::IsSound) <= 0 && arc) arc->playOneShot(buttonSound);
+    if (resetClicks() && world().prefs().getInt(keys::IsSound) <= 0 && arc) arc->playOneShot(buttonSound);
     transform().setRotation(orgRotation);
     transform().setPosition(orgPosition);
     view.x = orgX;

@@ -36,6 +36,12 @@ public:
 protected:
     // A variant without the in-level menu gate overrides this; the steps stay the same.
     virtual bool gateClosed() const;
+    // A touch that begins over the user interface starts no drag, besides the gate's pointer test.
+    virtual bool startOverUiRefused() const { return true; }
+    // A press on the wall has just started a drag.
+    virtual void dragStarted() {}
+    // `ResetCube` plays its click.
+    virtual bool resetClicks() const { return true; }
 
 private:
     Quat orgRotation = identityQuat();

@@ -20,20 +20,20 @@ constexpr std::string_view kManagerName = "Manager";
 
 void GemCollision::Start() {
     isHit = false;
-    show(world().prefs().getInt(keys::Gems));
+    if (settings_.counts) show(world().prefs().getInt(keys::Gems));
     if (Object* manager = world().find(kManagerName))
         if (AudioSource* source = manager->getComponent<AudioSource>()) arc = handleOf(*source);
 }
 
 void GemCollision::Update() {
-    show(world().prefs().getInt(keys::Gems));
+    if (settings_.counts) show(world().prefs().getInt(keys::Gems));
 }
 
 void GemCollision::OnTriggerEnter(Collider& other) {
     const std::string& tag = other.object().tag();
     if (tag == tags::Player && !isHit)
         pickUp(world().prefs().getInt(keys::isHotseat) <= 0 ? keys::Gems : keys::Gems1);
-    if (tag == tags::Player2 && !isHit) pickUp(keys::Gems2);
+    if (settings_.secondPlayer && tag == tags::Player2 && !isHit) pickUp(keys::Gems2);
 }
 
 void GemCollision::pickUp(std::string_view key) {
@@ -41,13 +41,16 @@ void GemCollision::pickUp(std::string_view key) {
     if (prefs.getInt(keys::IsSound) <= 0)
         if (AudioSource* source = arc.get()) source->playOneShot(gemHit);
     isHit = true;
-    const int gems = saturatingAdd(prefs.getInt(key), 1);
-    prefs.setInt(key, gems);
-    show(gems);
-    startRoutine(EnableHit());
+    if (settings_.counts) {
+        const int gems = saturatingAdd(prefs.getInt(key), 1);
+        prefs.setInt(key, gems);
+        show(gems);
+    }
+    if (settings_.rearms) startRoutine(EnableHit());
+    pickedUp();
     // The gem is the object above the one that carries the pickup.
     Transform* parent = transform().parent();
-    world().destroy(parent ? parent->object() : object(), 0.1f);
+    world().destroy(parent ? parent->object() : object(), settings_.removeAfter);
 }
 
 void GemCollision::show(int gems) {

@@ -38,7 +38,8 @@ struct WalkerSettings {
     std::string_view tileKey = keys::CurrentIndex;  // where its tile is kept
     // A step that starts adds one here and `MovesTxt` shows it; empty counts nothing.
     std::string_view movesKey = keys::Moves;
-    std::string_view gemsKey = keys::Gems;  // which popup a double tap opens
+    // Which popup a double tap opens: the conversion while this holds a gem; empty always offers it.
+    std::string_view gemsKey = keys::Gems;
     NeighbourRule stepRule = NeighbourRule::orthogonal;
     NeighbourRule goalRule = NeighbourRule::goalApproach;
     // A tapped object is the goal when it lies on this layer or carries this tag (the tag when set).
@@ -51,6 +52,7 @@ struct WalkerSettings {
     float tapMarkLife = 0.5f;
     // The footsteps stop at the arrival, or 0.2 s after it.
     bool footstepsStopAtArrival = true;
+    bool goalSound = true;  // `popUpSound` plays on the arrival on the goal
     // Every frame on the goal the figure rises along its up direction and its alpha fades by these.
     float goalRise = 0.05f;
     float goalFade = 0.01f;

@@ -1,26 +1,21 @@
 // The tutorial's gem: picked up once, it counts nothing and only fades the tap hint.
 #pragma once
 
-#include "core/audio_clip.h"
-#include "core/component.h"
-#include "core/handle.h"
+#include "board/gem_collision.h"
 
 namespace mv {
 
-class AudioSource;
 class Object;
 
-class TutorialGemCollision : public Behaviour {
+class TutorialGemCollision : public GemCollision {
 public:
-    AudioClip gemHit;
+    TutorialGemCollision();
+
+    // `gemHit`, the pickup sound, is the level gem's field.
     Handle<Object> Tap2Txt;  // the second tap hint's text
 
-    void Start() override;
-    void OnTriggerEnter(Collider& other) override;
-
-private:
-    Handle<AudioSource> arc;  // the "Manager" object's
-    bool isHit = false;
+protected:
+    void pickedUp() override;
 };
 
 }  // namespace mv

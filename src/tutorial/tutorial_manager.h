@@ -2,6 +2,7 @@
 // swipes of the top face, the timed hints, the tile conversion and the exit to a level or the race.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/handle.h"
 #include "core/material.h"
 #include "core/ui_image.h"
+#include "tutorial/tutorial_rules.h"
 
 namespace mv {
 
@@ -62,6 +64,46 @@ public:
     Routine DisableTap2();
     Routine DisableLastTap();
     void EnableTap4();
+
+    // The Yes answers given in this scene: the character's delayed pause waits for one since its popup
+    // opened.
+    int yesAnswers() const { return yesAnswers_; }
+
+private:
+    void takeInput();
+    void checkTouch(int from, int to);
+    void EnablePlane(int index, bool isReverse, ScriptedSwipe swipe);
+    void tapBulb(Object& part);
+    void setOrbit(bool on);
+    void switchTiles(std::initializer_list<int> tiles);
+    void allTilesOff();
+    void play(const AudioClip& clip);
+    void beep() { play(Beep); }
+    Object* bulbPart(int index) const;
+
+    Routine DisableBulb();
+    Routine EnableTutorial3();
+    Routine StartTutorial();
+    Routine DisableSwipe1();
+    Routine DisableSwipe2();
+    Routine EnableTap();
+    Routine EnableTap2();
+    Routine EnableTap3();
+    Routine EnableNewSwipe();
+    Routine LastTap();
+    Routine ObsPopupClose();
+    Routine GameStart();
+    Routine GameReStart();
+
+    bool isReady = false;  // the pointer went down since the last release
+    bool isSwipe = false;
+    bool isTop = false;  // the press began on a top tile
+    int index1 = 0;      // the drag's start tile
+    int index2 = 0;      // the tile under the drag now
+    bool isSwipe1 = false;
+    bool isSwipe2 = false;
+    Handle<Object> Obstacle;  // the top tile of the last press on one; the tile Yes converts
+    int yesAnswers_ = 0;
 };
 
 }  // namespace mv

@@ -19,6 +19,35 @@ public:
     Handle<Object> Tap3, TapText3;
     Handle<Object> Tap4, TapTxt;
     Handle<Object> GameOver;
+
+    void Start() override;
+    void Update() override;
+
+    // ---- read by tests ----
+    bool visible() const { return isVisible; }
+    bool popupWasOpened() const { return isTapped; }
+
+protected:
+    void Enabling() override;
+    bool goalOpen() const override;
+    bool popupOffered(int t) const override;
+    void popupOpened(bool conversion) override;
+    void pauseDue() override;
+    bool popupUnanswered() const override;
+    void stepArrived() override;
+
+private:
+    void fadeIn();
+    void beep();
+    Routine ShowGameOver();
+
+    float alpha = 0;           // the figure's fade-in, counted in frames
+    bool isVisible = false;    // the fade-in is over
+    bool isTapped = false;     // the tile-conversion popup has been opened in this scene
+    bool isOnce = false;       // the first walk has ended
+    bool walkedTwice = false;  // the second walk has ended (the goal tap sets it as well)
+    bool moveUp = false;       // the figure rises after the goal
+    int answersAtOpen = 0;     // the Yes answers the manager had given when the popup opened
 };
 
 }  // namespace mv
