@@ -191,7 +191,7 @@ OrbitHint buildTutorialHints(World& world, TutorialManager& m, const BoardParts&
     m.Tap3 = tapPointer(world, board, view, 4, "Tap3", "\u00D72").handle();
     m.TapText3 = hints.step("TapText3", "Grey tiles can't be walked on.\nTap this one twice to change it");
     m.Tap4 = tapPointer(world, board, view, 7, "Tap4").handle();
-    m.TapText4 = hints.step("TapText4", "Now walk on to the gold tile");
+    m.TapText4 = hints.step("TapText4", "Now walk tile by tile\nto the gold tile");
     return orbit;
 }
 

@@ -260,6 +260,29 @@ TEST(TutorialScene, ViewsFitPortraitAndLandscape) {
             EXPECT_EQ(&hit->collider->object(), expected)
                 << "a press on tile " << tile->name() << " meets " << hit->collider->object().name();
         }
+        // Wherever the character stands when the next tap comes, it hides none of the tiles to tap.
+        struct Stand {
+            int on;
+            std::vector<int> taps;
+        };
+        const Stand stands[] = {{2, {4, 5, 6}}, {5, {4}}, {4, {7}}};
+        Transform& character = t.built.character.root->transform();
+        m.TopColl[6]->setActive(false);  // the goal stands in tile 7's place
+        for (const Stand& stand : stands) {
+            character.setPosition(m.TopColl[static_cast<size_t>(stand.on - 1)]->transform().position());
+            t.frames(1);
+            for (int tap : stand.taps) {
+                const Object* target =
+                    tap == 7 ? t.built.goal.get() : m.TopColl[static_cast<size_t>(tap - 1)].get();
+                const Vec3 at = camera.worldToScreenPoint(target->transform().position());
+                const auto hit = t.world->physics().raycast(camera.screenPointToRay(Vec2(at)));
+                ASSERT_TRUE(hit);
+                EXPECT_EQ(&hit->collider->object(), target)
+                    << "from tile " << stand.on << " a press on tile " << tap << " meets "
+                    << hit->collider->object().name();
+            }
+        }
+
         // The whole cube shows, clear of the two panels.
         const Vec3 centre = t.built.board.root->transform().position();
         for (int corner = 0; corner < 8; ++corner) {
