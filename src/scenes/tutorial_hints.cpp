@@ -136,6 +136,9 @@ OrbitHint buildTutorialHints(World& world, TutorialManager& m, const BoardParts&
         m.BgObj.push_back(handleOf(image));
     }
     ui.label(header, "Caption", "TUTORIAL", 24, {680, 40}, {0, 50}, {0.8f, 0.85f, 1.0f, 0.8f});
+    // Under the step texts, for the moments between them.
+    ui.label(footer, "BulbTip", "Tap the bulb when it lights up", 22, {640, 30}, {0, -90},
+             {0.8f, 0.85f, 1.0f, 0.6f});
     const Hints hints{ui, header, footer};
 
     // The view.
@@ -155,7 +158,7 @@ OrbitHint buildTutorialHints(World& world, TutorialManager& m, const BoardParts&
     orbit.SwipeTxt = swipeTextHolder.handle();
     m.Swipe3 = swipe3.handle();
     swipe3.setActive(false);
-    Object& last = ui.element(footer, "lastText", {640, 90}, {0, -50});
+    Object& last = ui.element(footer, "lastText", {640, 90}, {0, -32});
     hintStates(last);
     Text& swipeText2 = ui.label(last, "SwipeTxt2", "Every side of the cube can be seen", 26, {640, 80}, {},
                                 {0.85f, 0.9f, 1.0f, 1.0f});
