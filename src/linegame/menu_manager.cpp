@@ -1,0 +1,60 @@
+#include "linegame/menu_manager.h"
+
+#include "core/handle_actions.h"
+#include "core/log.h"
+#include "core/preference_store.h"
+#include "core/world.h"
+#include "game/keys.h"
+#include "game/scene_names.h"
+
+namespace mv {
+namespace {
+
+constexpr float kClickVolume = 0.8f;
+constexpr float kEntranceDelay = 1.0f;
+
+}  // namespace
+
+void MenuManager::Start() {
+    if (AudioSource* own = object().getComponent<AudioSource>()) SourceOfAudio = handleOf(*own);
+    startRoutine(PlayAnim());
+}
+
+Routine MenuManager::PlayAnim() {
+    co_await wait(kEntranceDelay);
+    if (Animator* anim = ObjectAnim.get()) anim->setEnabled(true);
+}
+
+void MenuManager::click() {
+    if (AudioSource* source = SourceOfAudio.get()) source->playOneShot(myClip, kClickVolume);
+}
+
+void MenuManager::LoadGame(int inputCount) {
+    switch (inputCount) {
+        case 1:
+            click();
+            world().log().print("Play GameMode");
+            break;
+        case 2:
+            click();
+            setShown(levelSelection, true);
+            break;
+        case 3:
+            click();
+            world().log().print("TimeATtack GameMode");
+            break;
+        case 4:
+            click();
+            world().log().print("Option");
+            break;
+        default:
+            break;
+    }
+}
+
+void MenuManager::onLevelClick(int index) {
+    world().prefs().setInt(keys::CurrentLevel, index);
+    world().loadScene(scenes::EndLessGameMode);
+}
+
+}  // namespace mv
