@@ -25,7 +25,10 @@ Routine MenuManager::PlayAnim() {
     if (Animator* anim = ObjectAnim.get()) anim->setEnabled(true);
 }
 
+// A press in the menu's very first frame comes before Start has taken the source.
 void MenuManager::click() {
+    if (!SourceOfAudio)
+        if (AudioSource* own = object().getComponent<AudioSource>()) SourceOfAudio = handleOf(*own);
     if (AudioSource* source = SourceOfAudio.get()) source->playOneShot(myClip, kClickVolume);
 }
 

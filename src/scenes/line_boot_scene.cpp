@@ -37,13 +37,13 @@ Object& paperCanvas(World& world, const UiKit& ui, const std::string& name) {
 }
 
 void title(const UiKit& ui, Object& back) {
-    ui.label(back, "Title", "Dot Lines", 104, {680, 140}, {0, 430}, kLineInk);
-    ui.label(back, "Subtitle", "Join the dots, trace the picture", 34, {680, 60}, {0, 340}, kLineInkSoft);
+    ui.label(back, "Title", "Dot Lines", 104, {680, 140}, {0, 480}, kLineInk);
+    ui.label(back, "Subtitle", "Join the dots, trace the picture", 34, {680, 60}, {0, 390}, kLineInkSoft);
 }
 
 // The puzzle's 7 x 5 dots under the title, as the level shows them.
 void dotGrid(const UiKit& ui, Object& back) {
-    Object& grid = ui.element(back, "DotGrid", {480, 320}, {0, 110});
+    Object& grid = ui.element(back, "DotGrid", {480, 320}, {0, 170});
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 7; ++column) {
             Object& dot = ui.element(grid, "Dot", {22, 22}, {-240.0f + 80.0f * column, 160.0f - 80.0f * row});
@@ -86,7 +86,7 @@ void buildLineMenuScene(World& world) {
                              {"LevelsBtn", "Levels", 2, kLineAccent},
                              {"TimeAttackBtn", "Time Attack", 3, kLineButton},
                              {"OptionBtn", "Options", 4, kLineButton}};
-    float y = -160;
+    float y = -80;
     Object* levels = nullptr;
     for (const Entry& e : entries) {
         Button& b = boundButton<MenuManager>(ui, back, e.name, {460, 110}, {0, y}, e.color, menu,
@@ -94,7 +94,7 @@ void buildLineMenuScene(World& world) {
         ui.label(b.object(), "Label", e.caption, 44, {440, 100});
         ui.highlight(b.object());
         if (e.argument == 2) levels = &b.object();
-        y -= 140;
+        y -= 130;
     }
     // The menu's entrance: once it has settled, the level select's button beats gently.
     Animator& beat = levels->addComponent<Animator>();

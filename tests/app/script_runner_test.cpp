@@ -182,6 +182,18 @@ TEST_F(ScriptRunnerTest, LoadRunsFramesUntilTheSceneIsCurrent) {
     r = run("load Level Two\nexpect-scene Level Two\nload Other");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(world->sceneName(), "Other");
+
+    // A name with a blank, quoted or to the end of the line, with or without a comment behind it.
+    r =
+        run("load \"Level Two\"  # the quotes are not part of the name\n"
+            "expect-scene \"Level Two\"\n"
+            "expect-scene Level Two  # nor is the comment\n"
+            "load Other\nload \"Level #2\"");
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "fixture.txt:5: no scene named 'Level #2' in the build");
+    EXPECT_EQ(world->sceneName(), "Other");
+    r = run("expect-scene \"Level Two\"");
+    EXPECT_EQ(r.message, "fixture.txt:1: expected scene 'Level Two', found 'Other'");
 }
 
 TEST_F(ScriptRunnerTest, PointerCommandsReachTheLatchAtScreenPixels) {
