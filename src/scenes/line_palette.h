@@ -12,5 +12,6 @@ inline const Vec4 kLineButton{0.2f, 0.3f, 0.5f, 1.0f};
 inline const Vec4 kLineAccent{0.86f, 0.42f, 0.22f, 1.0f};
 inline const Vec4 kLineLocked{0.55f, 0.55f, 0.58f, 1.0f};
 inline const Vec4 kLineDim{0.0f, 0.0f, 0.0f, 0.55f};
+inline const Vec4 kLineSheet{0.1f, 0.12f, 0.21f, 1.0f};  // dialogs and the prompt, opaque over the bar
 
 }  // namespace mv

@@ -62,7 +62,7 @@ struct ShellUi : UiKit {
     Object& dialog(Object& canvas, std::string name, const std::string& heading,
                    const std::string& text) const {
         Object& dim = cover(canvas, std::move(name), kLineDim);
-        Object& sheet = pinnedPanel(dim, "Sheet", {720, 440}, {0, 0}, kPanel, Vec2(0.5f, 0.0f));
+        Object& sheet = pinnedPanel(dim, "Sheet", {720, 440}, {0, 0}, kLineSheet, Vec2(0.5f, 0.0f));
         label(sheet, "Heading", heading, 56, {680, 80}, {0, 150});
         label(sheet, "Text", text, 32, {680, 60}, {0, 80});
         dim.setActive(false);
@@ -129,7 +129,7 @@ void buildPrompt(const ShellUi& ui, Object& canvas, StartGame& s) {
     prompt.addComponent<Button>().onClick = [g = ui.shell] {
         if (g) g->onletsTryClick();
     };
-    Object& card = ui.panel(prompt, "Card", {680, 180}, {0, 0}, kPanel);
+    Object& card = ui.panel(prompt, "Card", {680, 180}, {0, 0}, kLineSheet);
     card.getComponent<Image>()->raycastTarget = false;
     ui.label(card, "Heading", "Let's try!", 64, {660, 90}, {0, 28});
     ui.label(card, "Text", "Tap here, then draw from dot to dot", 28, {660, 44}, {0, -50}, kAmber);
@@ -139,7 +139,7 @@ void buildPrompt(const ShellUi& ui, Object& canvas, StartGame& s) {
 
 void buildDialogs(const ShellUi& ui, Object& canvas, StartGame& s) {
     constexpr float kRow = -110;
-    Object& home = ui.dialog(canvas, "HomeMessage", "Paused", "Leave this level?");
+    Object& home = ui.dialog(canvas, "HomeMessage", "Paused", "Go home, try again, or play on");
     Object& homeSheet = *firstChild(&home);
     ui.button(
         homeSheet, "Home", "Home", kBarButton, {-228, kRow}, [](StartGame& g) { g.ClickOnHome(2); },
