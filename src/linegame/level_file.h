@@ -14,6 +14,9 @@
 
 namespace mv {
 
+// The game's one level file, inside the data directory.
+inline constexpr std::string_view kLineLevelFile = "lines/levels.xml";
+
 // One level as read: ordinal text (or "name") to inner text.
 using HintForm = std::map<std::string, std::string, std::less<>>;
 
