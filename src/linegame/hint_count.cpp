@@ -7,4 +7,8 @@ std::optional<int> hintCountOf(int level) {
     return HintCount[static_cast<size_t>(level - 1)];
 }
 
+int playableLevel(int storedLevel) {
+    return hintCountOf(storedLevel) ? storedLevel : 1;
+}
+
 }  // namespace mv

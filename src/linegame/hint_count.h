@@ -21,4 +21,8 @@ inline constexpr std::array<int, kLineLevelCount> HintCount = {
 // Levels 1..kLineLevelCount; none outside.
 std::optional<int> hintCountOf(int level);
 
+// The level a stored "CurrentLevel" plays: the cube game keeps its board row under the same key and a
+// fresh store holds 0, so anything outside the series starts it from level 1.
+int playableLevel(int storedLevel);
+
 }  // namespace mv

@@ -18,3 +18,22 @@ inline std::string numbered(std::string_view base, int n) {
 }
 
 }  // namespace mv::linekeys
+
+namespace mv::linescenes {
+
+inline constexpr std::string_view MainMenu = "MainMenu";
+inline constexpr std::string_view EndLessGameMode = "EndLess GameMode";
+
+}  // namespace mv::linescenes
+
+namespace mv::linenames {
+
+// The level controller's object, which every detector looks up.
+inline constexpr std::string_view Manager = "Manager";
+// Drawn strokes and hint strokes; a drawn stroke's trigger child.
+inline constexpr std::string_view Line = "Line";
+inline constexpr std::string_view Collider = "Collider";
+// The tag of the scene's segment objects.
+inline constexpr std::string_view ColliderTag = "Collider";
+
+}  // namespace mv::linenames
