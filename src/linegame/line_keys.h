@@ -8,6 +8,8 @@
 namespace mv::linekeys {
 
 inline constexpr std::string_view CurrentLevel = "CurrentLevel";
+// The puzzle's first-run defaults are written; the cube game's "IsFirstTime" is another key.
+inline constexpr std::string_view isFirstTime = "isFirstTime";
 inline constexpr std::string_view Line = "Line";                // + segment: drawn
 inline constexpr std::string_view CheckValue = "CheckValue";    // + segment: part of the solution
 inline constexpr std::string_view HintValue = "HintValue";      // + segment: written 0, never read

@@ -4,8 +4,7 @@
 #include "core/log.h"
 #include "core/preference_store.h"
 #include "core/world.h"
-#include "game/keys.h"
-#include "game/scene_names.h"
+#include "linegame/line_keys.h"
 
 namespace mv {
 namespace {
@@ -56,8 +55,8 @@ void MenuManager::LoadGame(int inputCount) {
 }
 
 void MenuManager::onLevelClick(int index) {
-    world().prefs().setInt(keys::CurrentLevel, index);
-    world().loadScene(scenes::EndLessGameMode);
+    world().prefs().setInt(linekeys::CurrentLevel, index);
+    world().loadScene(linescenes::EndLessGameMode);
 }
 
 }  // namespace mv

@@ -6,7 +6,7 @@
 #include "core/log.h"
 #include "core/ui_image.h"
 #include "core/world.h"
-#include "game/scene_names.h"
+#include "linegame/line_keys.h"
 
 namespace mv {
 namespace {
@@ -99,7 +99,7 @@ void StartGame::ClickOnHome(int tapCount) {
         case 2:
             click();
             world().setTimeScale(1.0f);
-            world().loadScene(scenes::MainMenu);
+            world().loadScene(linescenes::MainMenu);
             break;
         case 3:
             click();
@@ -145,7 +145,7 @@ void StartGame::IngameOptions(int tapCount) {
 // its start waits on game time and would never end. The retry restarts it running.
 void StartGame::onRetryYesClick() {
     world().setTimeScale(1.0f);
-    world().loadScene(scenes::EndLessGameMode);
+    world().loadScene(linescenes::EndLessGameMode);
 }
 
 }  // namespace mv

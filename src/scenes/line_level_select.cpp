@@ -6,6 +6,7 @@
 #include "core/object.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
+#include "linegame/hint_count.h"
 #include "linegame/level_select_locks.h"
 #include "linegame/menu_manager.h"
 #include "scenes/line_palette.h"
@@ -14,7 +15,6 @@
 namespace mv {
 namespace {
 
-constexpr int kLevels = 39;
 constexpr int kColumns = 6;
 constexpr float kPitch = 108.0f;
 const Vec2 kCell{92, 92};
@@ -27,7 +27,7 @@ Handle<Object> buildLineLevelSelect(const UiKit& ui, Object& parent, const Handl
     LevelSelectLocks& locks = panel.addComponent<LevelSelectLocks>();
 
     Object& grid = ui.element(panel, "Levels", {kPitch * kColumns, kPitch * 7}, {0, 60});
-    for (int L = 1; L <= kLevels; ++L) {
+    for (int L = 1; L <= kLineLevelCount; ++L) {
         const int row = (L - 1) / kColumns;
         const int column = (L - 1) % kColumns;
         const Vec2 at{(static_cast<float>(column) - 2.5f) * kPitch,
