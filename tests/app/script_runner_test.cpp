@@ -342,6 +342,22 @@ TEST_F(ScriptRunnerTest, QuotedNamesReachObjectsWithSpaces) {
     EXPECT_EQ(missing.message, "fixture.txt:1: no object named 'Cube 9 9 9'");
 }
 
+// Counting sees inactive objects and tags, and stops seeing destroyed ones; enabled means every component.
+TEST_F(ScriptRunnerTest, CountsAndEnabledFlags) {
+    ScriptResult r =
+        run("expect-count Twin 2\nexpect-count Ghost 1\nexpect-count Side:3 1\nexpect-count Nobody 0\n"
+            "expect-enabled Badge true");
+    ASSERT_TRUE(r.ok) << r.message;
+    world->destroy(*world->find("Twin"));
+    world->find("Badge")->getComponent<BoxCollider>()->setEnabled(false);
+    r = run("frames 1\nexpect-count Twin 1\nexpect-enabled Badge false");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(run("expect-count Twin 2").message, "fixture.txt:1: expected 2 objects 'Twin', found 1");
+    EXPECT_EQ(run("expect-enabled Badge true").message,
+              "fixture.txt:1: expected 'Badge' enabled true, found false");
+    EXPECT_EQ(run("expect-count Twin -1").message, "fixture.txt:1: expected N of at least 0, found -1");
+}
+
 TEST_F(ScriptRunnerTest, PrintSceneShowsTheObjectTree) {
     world->scenes().add("Tree", [](World& w) {
         Object& body = w.createObject("Board Body");
