@@ -43,10 +43,10 @@ void title(const UiKit& ui, Object& back) {
 
 // The puzzle's 7 x 5 dots under the title, as the level shows them.
 void dotGrid(const UiKit& ui, Object& back) {
-    Object& grid = ui.element(back, "DotGrid", {480, 320}, {0, 170});
+    Object& grid = ui.element(back, "DotGrid", {420, 280}, {0, 175});
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 7; ++column) {
-            Object& dot = ui.element(grid, "Dot", {22, 22}, {-240.0f + 80.0f * column, 160.0f - 80.0f * row});
+            Object& dot = ui.element(grid, "Dot", {22, 22}, {-210.0f + 70.0f * column, 140.0f - 70.0f * row});
             Image& image = dot.addComponent<Image>();
             image.sprite = TextureSource::disc();
             image.color = kLineInk;
