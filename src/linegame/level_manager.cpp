@@ -106,6 +106,9 @@ void LevelManager::showLevelPicture() {
     copy.transform().setLocalScale(picture.localScale);
     copy.setActive(false);
     copy.setActive(true);
+    // A second load of the same scene shows one picture, not two stacked.
+    if (Object* old = picture_.get()) world().destroy(*old);
+    picture_ = copy.handle();
 }
 
 void LevelManager::Update() {
