@@ -104,19 +104,22 @@ TopBand buildTopBand(World& world, int level) {
     canvasObject.addComponent<CanvasFit>();
     const UiKit ui{world};
     TopBand band;
+    // A portrait-wide strip at the top: on a landscape screen the level and the clock stay beside the
+    // picture instead of running off to the corners.
+    Object& top = ui.pinned(canvasObject, "TopBand", {720, 260}, {0, 0}, {0.5f, 1.0f});
 
-    Object& levelBox = ui.pinnedPanel(canvasObject, "LevelBox", {200, 96}, {24, -36}, kPanel, {0, 1});
+    Object& levelBox = ui.pinnedPanel(top, "LevelBox", {200, 96}, {24, -36}, kPanel, {0, 1});
     Text& levelText = ui.label(levelBox, "LevelTxt", "Level " + std::to_string(level), 40, {190, 90});
     band.level = handleOf(levelText);
 
-    Object& clock = ui.pinnedPanel(canvasObject, "TimeDisplay", {200, 96}, {-24, -36}, kPanel, {1, 1});
+    Object& clock = ui.pinnedPanel(top, "TimeDisplay", {200, 96}, {-24, -36}, kPanel, {1, 1});
     band.minutes = handleOf(ui.label(clock, "minLabel", "05", 48, {80, 90}, {-44, 0}));
     ui.label(clock, "Colon", ":", 48, {20, 90}, {0, 2});
     band.seconds = handleOf(ui.label(clock, "secLabel", "00", 48, {80, 90}, {44, 0}));
     clock.setActive(false);  // shown when the player answers the start prompt
     band.clock = clock.handle();
 
-    Object& timeUp = ui.pinnedPanel(canvasObject, "gameOverDisplay", {200, 96}, {-24, -36}, kTimeUp, {1, 1});
+    Object& timeUp = ui.pinnedPanel(top, "gameOverDisplay", {200, 96}, {-24, -36}, kTimeUp, {1, 1});
     ui.label(timeUp, "Label", "Time's up", 36, {190, 90});
     timeUp.setActive(false);
     band.timeUp = timeUp.handle();
