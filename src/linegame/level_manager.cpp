@@ -86,9 +86,30 @@ void LevelManager::showFault() {
     // The player sees why nothing can be won here, and the log keeps it for the maintainer.
     world().log().print(fault_);
     if (faultTxt) {
-        std::string lines = fault_;
-        for (size_t at = lines.find(": "); at != std::string::npos; at = lines.find(": ", at))
-            lines.replace(at, 2, ":\n");
+        // The file's name on a line of its own, the fault below it in lines that fit the card.
+        constexpr size_t kLineLength = 40;
+        std::string lines;
+        size_t lineStart = 0;
+        const size_t nameEnd = fault_.find(": ");
+        std::string rest = fault_;
+        if (nameEnd != std::string::npos) {
+            lines = fault_.substr(0, nameEnd) + "\n";
+            lineStart = lines.size();
+            rest = fault_.substr(nameEnd + 2);
+        }
+        for (size_t at = 0; at < rest.size();) {
+            size_t end = rest.find(' ', at);
+            if (end == std::string::npos) end = rest.size();
+            const std::string word = rest.substr(at, end - at);
+            if (lines.size() > lineStart && lines.size() - lineStart + 1 + word.size() > kLineLength) {
+                lines += "\n";
+                lineStart = lines.size();
+            } else if (lines.size() > lineStart) {
+                lines += " ";
+            }
+            lines += word;
+            at = end + 1;
+        }
         faultTxt->text = lines;
     }
     if (faultDisplay) faultDisplay->setActive(true);

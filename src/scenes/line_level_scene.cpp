@@ -35,6 +35,7 @@ const Vec4 kBoard{1.0f, 1.0f, 0.98f, 1.0f};
 const Vec4 kBoardEdge{0.82f, 0.8f, 0.74f, 1.0f};
 const Vec4 kDot{0.13f, 0.16f, 0.3f, 1.0f};
 const Vec4 kTimeUp{0.86f, 0.3f, 0.25f, 1.0f};
+const Vec4 kFaultCard{0.09f, 0.11f, 0.2f, 1.0f};
 // Half the side of a segment's square trigger: wide enough to forgive a stroke a little off the dots,
 // small enough that a stroke along a neighbouring segment misses it.
 constexpr float kMarkHalf = 0.15f;
@@ -124,9 +125,10 @@ TopBand buildTopBand(World& world, int level) {
     timeUp.setActive(false);
     band.timeUp = timeUp.handle();
 
-    Object& fault = ui.panel(canvasObject, "LevelFault", {660, 420}, {0, 40}, kPanel);
-    ui.label(fault, "Title", "This level's file is damaged", 34, {640, 60}, {0, 150}, kAmber);
-    band.faultText = handleOf(ui.label(fault, "Reason", "", 28, {640, 300}, {0, -20}));
+    // Over the whole board: a level that cannot be won is not offered for drawing.
+    Object& fault = ui.panel(canvasObject, "LevelFault", {700, 500}, {0, -20}, kFaultCard);
+    ui.label(fault, "Title", "The level file is damaged", 36, {680, 60}, {0, 140}, kAmber);
+    band.faultText = handleOf(ui.label(fault, "Reason", "", 28, {680, 200}, {0, -10}));
     fault.setActive(false);
     band.fault = fault.handle();
     return band;

@@ -357,6 +357,17 @@ TEST(LineLevelScene, AFaultyLevelFileIsShownNamingFileAndLevelAndNothingCrashes)
     EXPECT_NE(fault.find("level 3"), std::string::npos) << fault;
     EXPECT_TRUE(s.world->log().contains(fault));
     EXPECT_TRUE(s.manager()->faultDisplay->activeSelf());
+    const std::string& shown = s.manager()->faultTxt->text;
+    std::string words;
+    size_t start = 0;
+    for (size_t end = shown.find('\n'); start <= shown.size(); end = shown.find('\n', start)) {
+        if (end == std::string::npos) end = shown.size();
+        EXPECT_LE(end - start, 40u) << "each line fits the card: " << shown;
+        words += (words.empty() ? "" : " ") + shown.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_EQ(words, "lines/levels.xml " + fault.substr(fault.find(": ") + 2))
+        << "nothing of the reason lost";
     EXPECT_THAT(s.manager()->solution(), IsEmpty());
     s.drawSegment(1);
     s.manager()->OnHintClick();
