@@ -47,8 +47,10 @@ void LevelManager::OnEnable() {
     won_ = false;
     HintIndex.clear();
     fault_.clear();
+    if (faultDisplay) faultDisplay->setActive(false);
     GetData();
-    if (DrawLine) DrawLine->setEnabled(true);
+    // A level that cannot be won is not offered for drawing.
+    if (DrawLine && fault_.empty()) DrawLine->setEnabled(true);
     showLevelPicture();
 }
 

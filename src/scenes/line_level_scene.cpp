@@ -125,7 +125,7 @@ TopBand buildTopBand(World& world, int level) {
     timeUp.setActive(false);
     band.timeUp = timeUp.handle();
 
-    // Over the whole board: a level that cannot be won is not offered for drawing.
+    // Over the whole board, which is closed for drawing then.
     Object& fault = ui.panel(canvasObject, "LevelFault", {700, 500}, {0, -20}, kFaultCard);
     ui.label(fault, "Title", "The level file is damaged", 36, {680, 60}, {0, 140}, kAmber);
     band.faultText = handleOf(ui.label(fault, "Reason", "", 28, {680, 200}, {0, -10}));

@@ -369,6 +369,7 @@ TEST(LineLevelScene, AFaultyLevelFileIsShownNamingFileAndLevelAndNothingCrashes)
     EXPECT_EQ(words, "lines/levels.xml " + fault.substr(fault.find(": ") + 2))
         << "nothing of the reason lost";
     EXPECT_THAT(s.manager()->solution(), IsEmpty());
+    EXPECT_FALSE(s.drawer()->enabled());
     s.drawSegment(1);
     s.manager()->OnHintClick();
     s.seconds(1.0f);
