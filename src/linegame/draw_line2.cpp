@@ -26,7 +26,12 @@ void DrawLine2::Update() {
     if (input.pointerDown(0)) {
         if (!line) createLine();
         const Vec3 p = pointerWorldPoint();
-        if (LineRenderer* l = line.get()) l->points = {p, p};
+        if (LineRenderer* l = line.get()) {
+            if (l->points.size() < 2)
+                l->points = {p, p};
+            else
+                l->points[0] = p;
+        }
         startPos = p;
     } else if (input.pointerUp(0) && line) {
         const Vec3 p = pointerWorldPoint();

@@ -46,8 +46,11 @@ std::optional<int> segmentNumber(std::string_view text) {
     return value;
 }
 
+// Long texts are cut, so the message stays one readable line.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    constexpr size_t kShown = 16;
+    if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kShown)) + "...\"";
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ void LevelManager::OnEnable() {
     won_ = false;
     HintIndex.clear();
     fault_.clear();
+    if (faultDisplay) faultDisplay->setActive(false);
     GetData();
-    if (DrawLine) DrawLine->setEnabled(true);
+    // A level that cannot be won is not offered for drawing.
+    if (DrawLine && fault_.empty()) DrawLine->setEnabled(true);
     showLevelPicture();
 }
 
@@ -86,9 +88,30 @@ void LevelManager::showFault() {
     // The player sees why nothing can be won here, and the log keeps it for the maintainer.
     world().log().print(fault_);
     if (faultTxt) {
-        std::string lines = fault_;
-        for (size_t at = lines.find(": "); at != std::string::npos; at = lines.find(": ", at))
-            lines.replace(at, 2, ":\n");
+        // The file's name on a line of its own, the fault below it in lines that fit the card.
+        constexpr size_t kLineLength = 40;
+        std::string lines;
+        size_t lineStart = 0;
+        const size_t nameEnd = fault_.find(": ");
+        std::string rest = fault_;
+        if (nameEnd != std::string::npos) {
+            lines = fault_.substr(0, nameEnd) + "\n";
+            lineStart = lines.size();
+            rest = fault_.substr(nameEnd + 2);
+        }
+        for (size_t at = 0; at < rest.size();) {
+            size_t end = rest.find(' ', at);
+            if (end == std::string::npos) end = rest.size();
+            const std::string word = rest.substr(at, end - at);
+            if (lines.size() > lineStart && lines.size() - lineStart + 1 + word.size() > kLineLength) {
+                lines += "\n";
+                lineStart = lines.size();
+            } else if (lines.size() > lineStart) {
+                lines += " ";
+            }
+            lines += word;
+            at = end + 1;
+        }
         faultTxt->text = lines;
     }
     if (faultDisplay) faultDisplay->setActive(true);
@@ -106,6 +129,9 @@ void LevelManager::showLevelPicture() {
     copy.transform().setLocalScale(picture.localScale);
     copy.setActive(false);
     copy.setActive(true);
+    // A second load of the same scene shows one picture, not two stacked.
+    if (Object* old = picture_.get()) world().destroy(*old);
+    picture_ = copy.handle();
 }
 
 void LevelManager::Update() {

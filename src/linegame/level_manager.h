@@ -84,6 +84,7 @@ private:
     std::vector<int> HintIndex;
     Handle<AudioSource> SourceOfAudio;
     std::string fault_;
+    Handle<Object> picture_;
     bool won_ = false;  // several strokes may finish the figure; the level is won once
 };
 

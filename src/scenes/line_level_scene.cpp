@@ -35,6 +35,7 @@ const Vec4 kBoard{1.0f, 1.0f, 0.98f, 1.0f};
 const Vec4 kBoardEdge{0.82f, 0.8f, 0.74f, 1.0f};
 const Vec4 kDot{0.13f, 0.16f, 0.3f, 1.0f};
 const Vec4 kTimeUp{0.86f, 0.3f, 0.25f, 1.0f};
+const Vec4 kFaultCard{0.09f, 0.11f, 0.2f, 1.0f};
 // Half the side of a segment's square trigger: wide enough to forgive a stroke a little off the dots,
 // small enough that a stroke along a neighbouring segment misses it.
 constexpr float kMarkHalf = 0.15f;
@@ -104,26 +105,30 @@ TopBand buildTopBand(World& world, int level) {
     canvasObject.addComponent<CanvasFit>();
     const UiKit ui{world};
     TopBand band;
+    // A portrait-wide strip at the top: on a landscape screen the level and the clock stay beside the
+    // picture instead of running off to the corners.
+    Object& top = ui.pinned(canvasObject, "TopBand", {720, 260}, {0, 0}, {0.5f, 1.0f});
 
-    Object& levelBox = ui.pinnedPanel(canvasObject, "LevelBox", {200, 96}, {24, -36}, kPanel, {0, 1});
+    Object& levelBox = ui.pinnedPanel(top, "LevelBox", {200, 96}, {24, -36}, kPanel, {0, 1});
     Text& levelText = ui.label(levelBox, "LevelTxt", "Level " + std::to_string(level), 40, {190, 90});
     band.level = handleOf(levelText);
 
-    Object& clock = ui.pinnedPanel(canvasObject, "TimeDisplay", {200, 96}, {-24, -36}, kPanel, {1, 1});
+    Object& clock = ui.pinnedPanel(top, "TimeDisplay", {200, 96}, {-24, -36}, kPanel, {1, 1});
     band.minutes = handleOf(ui.label(clock, "minLabel", "05", 48, {80, 90}, {-44, 0}));
     ui.label(clock, "Colon", ":", 48, {20, 90}, {0, 2});
     band.seconds = handleOf(ui.label(clock, "secLabel", "00", 48, {80, 90}, {44, 0}));
     clock.setActive(false);  // shown when the player answers the start prompt
     band.clock = clock.handle();
 
-    Object& timeUp = ui.pinnedPanel(canvasObject, "gameOverDisplay", {200, 96}, {-24, -36}, kTimeUp, {1, 1});
+    Object& timeUp = ui.pinnedPanel(top, "gameOverDisplay", {200, 96}, {-24, -36}, kTimeUp, {1, 1});
     ui.label(timeUp, "Label", "Time's up", 36, {190, 90});
     timeUp.setActive(false);
     band.timeUp = timeUp.handle();
 
-    Object& fault = ui.panel(canvasObject, "LevelFault", {660, 420}, {0, 40}, kPanel);
-    ui.label(fault, "Title", "This level's file is damaged", 34, {640, 60}, {0, 150}, kAmber);
-    band.faultText = handleOf(ui.label(fault, "Reason", "", 28, {640, 300}, {0, -20}));
+    // Over the whole board, which is closed for drawing then.
+    Object& fault = ui.panel(canvasObject, "LevelFault", {700, 500}, {0, -20}, kFaultCard);
+    ui.label(fault, "Title", "The level file is damaged", 36, {680, 60}, {0, 140}, kAmber);
+    band.faultText = handleOf(ui.label(fault, "Reason", "", 28, {680, 200}, {0, -10}));
     fault.setActive(false);
     band.fault = fault.handle();
     return band;

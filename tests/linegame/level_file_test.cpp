@@ -84,6 +84,8 @@ TEST(LevelFile, FaultyDataIsRefusedNamingFileLevelAndFault) {
                   "<hint><object dot=\"1\">1</object><object dot=\"2\">x2</object>"
                   "<object dot=\"3\">2</object><object dot=\"4\">3</object></hint>"),
          1, "not a segment number"},
+        {"a long text", fileWith(1, "<hint><object dot=\"1\">" + std::string(500, 'x') + "</object></hint>"),
+         1, "...\", not a segment"},
         {"38 levels",
          "<levels>" +
              [] {
@@ -103,6 +105,7 @@ TEST(LevelFile, FaultyDataIsRefusedNamingFileLevelAndFault) {
         EXPECT_EQ(error.level, c.level);
         EXPECT_NE(error.message.find(c.fragment), std::string::npos) << error.message;
         EXPECT_EQ(error.message.rfind(std::string(kFile) + ": ", 0), 0u) << error.message;
+        EXPECT_LT(error.message.size(), 120u) << "one readable line";
         if (c.level > 0) {
             EXPECT_NE(error.message.find("level " + std::to_string(c.level) + ":"), std::string::npos);
         }

@@ -6,10 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "core/audio_source.h"
 #include "core/physics.h"
 #include "core/ui_text.h"
 #include "linegame/hint_count.h"
 #include "linegame/level_file.h"
+#include "linegame/segment_name.h"
 #include "scenes/line_level_fixture.h"
 
 namespace mv::test {
@@ -27,6 +29,51 @@ std::vector<int> solutionOfLevel(int level) {
 const Object* childNamed(const Object& o, std::string_view name) {
     const Transform* t = o.transform().findChild(name);
     return t ? &t->object() : nullptr;
+}
+
+// What the level controller, the detectors and the shell rely on in the scene.
+TEST(LineLevelScene, SceneHoldsTheGridTheSegmentsAndTheWiredController) {
+    auto world = makeHeadlessWorld(nullptr, 1, sourceAssets());
+    world->scenes().add(std::string(linescenes::EndLessGameMode), [](World& w) { buildLineLevelScene(w); });
+    world->loadSceneNow(linescenes::EndLessGameMode);
+    const Camera* camera = world->mainCamera();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->orthographic);
+    std::vector<int> segments;
+    for (Object* o : world->findAllWithTag("Collider")) {
+        const auto n = segmentOfName(o->name());
+        ASSERT_TRUE(n) << o->name();
+        segments.push_back(*n);
+        EXPECT_TRUE(o->getComponent<Collider2D>());
+    }
+    std::sort(segments.begin(), segments.end());
+    ASSERT_EQ(segments.size(), 106u);
+    for (int n = 1; n <= 106; ++n) EXPECT_EQ(segments[static_cast<size_t>(n - 1)], n);
+
+    Object* managerObject = world->find("Manager");
+    ASSERT_TRUE(managerObject);
+    const LevelManager* m = managerObject->getComponent<LevelManager>();
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->enabled()) << "the shell wakes it";
+    EXPECT_FALSE(m->timeStart);
+    ASSERT_TRUE(m->DrawLine);
+    EXPECT_FALSE(m->DrawLine->enabled()) << "no drawing before the level is loaded";
+    EXPECT_TRUE(m->minLabel && m->secLabel && m->LevelTxt && m->CanvasObj && m->gameOverDisplay);
+    ASSERT_TRUE(m->timeDisplay);
+    EXPECT_FALSE(m->timeDisplay->activeSelf()) << "shown when the player answers the start prompt";
+    EXPECT_FALSE(m->gameOverDisplay->activeSelf());
+    EXPECT_EQ(m->LevelImage.size(), 39u);
+    ASSERT_EQ(m->Dots.size(), 35u);
+    for (int dot = 1; dot <= 35; ++dot) {
+        const Object* o = m->Dots[static_cast<size_t>(dot - 1)].get();
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->name(), "Dot" + std::to_string(dot));
+        EXPECT_FLOAT_EQ(o->transform().position().z, 0.0f) << "the drawing plane";
+        const Vec3 screen = camera->worldToScreenPoint(o->transform().position());
+        EXPECT_TRUE(screen.x > 0 && screen.x < 720 && screen.y > 220 && screen.y < 1020)
+            << "between the shell's bar and the top band";
+    }
+    EXPECT_TRUE(managerObject->getComponent<AudioSource>());
 }
 
 TEST(LineLevelScene, LevelOneDrawnSegmentBySegmentWinsAndLoadsLevelTwoAfterAThirdOfASecond) {
@@ -310,7 +357,19 @@ TEST(LineLevelScene, AFaultyLevelFileIsShownNamingFileAndLevelAndNothingCrashes)
     EXPECT_NE(fault.find("level 3"), std::string::npos) << fault;
     EXPECT_TRUE(s.world->log().contains(fault));
     EXPECT_TRUE(s.manager()->faultDisplay->activeSelf());
+    const std::string& shown = s.manager()->faultTxt->text;
+    std::string words;
+    size_t start = 0;
+    for (size_t end = shown.find('\n'); start <= shown.size(); end = shown.find('\n', start)) {
+        if (end == std::string::npos) end = shown.size();
+        EXPECT_LE(end - start, 40u) << "each line fits the card: " << shown;
+        words += (words.empty() ? "" : " ") + shown.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_EQ(words, "lines/levels.xml " + fault.substr(fault.find(": ") + 2))
+        << "nothing of the reason lost";
     EXPECT_THAT(s.manager()->solution(), IsEmpty());
+    EXPECT_FALSE(s.drawer()->enabled());
     s.drawSegment(1);
     s.manager()->OnHintClick();
     s.seconds(1.0f);
