@@ -47,6 +47,9 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
             return kExitUsage;
         }
         world->loadSceneNow(*options.scene);
+    } else if (options.boot == BootGame::lines) {
+        // A cube run starts with no scene until its script loads one; the line puzzle boots as it would.
+        world->loadSceneNow(kLinesBootScene);
     }
 
     ScriptRunner runner(*world, scriptPath, out);

@@ -7,9 +7,19 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// A `#` inside double quotes is part of a name, not the start of a comment.
+std::string_view withoutComment(std::string_view text) {
+    bool inQuotes = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') inQuotes = !inQuotes;
+        if (text[i] == '#' && !inQuotes) return text.substr(0, i);
+    }
+    return text;
+}
+
 }  // namespace
 
-ScriptLine::ScriptLine(std::string_view text) : text_(text.substr(0, text.find('#'))) {
+ScriptLine::ScriptLine(std::string_view text) : text_(withoutComment(text)) {
     // Trailing blanks (and the \r of files written on Windows) are not part of the last word.
     while (!text_.empty() && isSpace(text_.back())) text_.pop_back();
     size_t i = 0;

@@ -228,6 +228,29 @@ void expectActive(const Context& c) {
                           text(found));
 }
 
+// Every component of the object enabled, as print-object reports it.
+bool allEnabled(const Object& o) {
+    for (const auto& component : o.components())
+        if (component->lifetime().alive() && !component->enabled()) return false;
+    return true;
+}
+
+void expectEnabled(const Context& c) {
+    const bool found = allEnabled(c.object(0));
+    const bool wanted = c.boolean(1);
+    if (found != wanted)
+        throw ScriptError("expected " + quoted(c.word(0)) + " enabled " + text(wanted) + ", found " +
+                          text(found));
+}
+
+void expectCount(const Context& c) {
+    const int wanted = c.count(1, "N", 0, std::numeric_limits<int>::max());
+    const int found = countScriptObjects(c.world, c.word(0));
+    if (found != wanted)
+        throw ScriptError("expected " + std::to_string(wanted) + " objects " + quoted(c.word(0)) +
+                          ", found " + std::to_string(found));
+}
+
 void expectLayer(const Context& c) {
     const int found = c.object(0).layer();
     const int wanted = c.integer(1, "N");
@@ -282,9 +305,7 @@ void printScene(const Context& c) {
 
 void printObject(const Context& c) {
     const Object& o = c.object(0);
-    bool enabled = true;
-    for (const auto& component : o.components())
-        if (component->lifetime().alive() && !component->enabled()) enabled = false;
+    const bool enabled = allEnabled(o);
     const Transform& t = o.transform();
     c.out << nameText(o.name()) << " active=" << text(o.activeInHierarchy()) << " enabled=" << text(enabled)
           << " tag=" << o.tag() << " layer=" << o.layer() << " position=" << text(t.position())
@@ -316,6 +337,8 @@ constexpr Command kCommands[] = {
     {"expect", "expect KEY INT", 2, 2, expect},
     {"expect-scene", "expect-scene NAME", 1, kToEndOfLine, expectScene},
     {"expect-active", "expect-active OBJ true|false", 2, 2, expectActive},
+    {"expect-enabled", "expect-enabled OBJ true|false", 2, 2, expectEnabled},
+    {"expect-count", "expect-count OBJ N", 2, 2, expectCount},
     {"expect-layer", "expect-layer OBJ N", 2, 2, expectLayer},
     {"expect-text", "expect-text OBJ [TEXT]", 1, kToEndOfLine, expectText},
     {"expect-scroll", "expect-scroll OBJ X", 2, 2, expectScroll},

@@ -6,21 +6,43 @@
 
 namespace mv {
 
-Object* findScriptObject(const World& world, std::string_view reference) {
+namespace {
+
+struct Reference {
     std::string_view tag;
-    std::string_view name = reference;
-    const bool tagged = reference.find(':') != std::string_view::npos;
-    if (tagged) {
-        tag = reference.substr(0, reference.find(':'));
-        name = reference.substr(reference.find(':') + 1);
+    std::string_view name;
+    bool tagged = false;
+
+    explicit Reference(std::string_view reference) : name(reference) {
+        const size_t colon = reference.find(':');
+        tagged = colon != std::string_view::npos;
+        if (tagged) {
+            tag = reference.substr(0, colon);
+            name = reference.substr(colon + 1);
+        }
     }
+    bool matches(const Object& o) const { return o.name() == name && (!tagged || o.tag() == tag); }
+};
+
+}  // namespace
+
+Object* findScriptObject(const World& world, std::string_view reference) {
+    const Reference wanted(reference);
     Object* firstInactive = nullptr;
     for (Object* o : world.allObjects()) {
-        if (o->name() != name || (tagged && o->tag() != tag)) continue;
+        if (!wanted.matches(*o)) continue;
         if (o->activeInHierarchy()) return o;
         if (!firstInactive) firstInactive = o;
     }
     return firstInactive;
+}
+
+int countScriptObjects(const World& world, std::string_view reference) {
+    const Reference wanted(reference);
+    int count = 0;
+    for (const Object* o : world.allObjects())
+        if (wanted.matches(*o)) ++count;
+    return count;
 }
 
 std::optional<Vec2> screenPointOf(const World& world, const Object& object) {

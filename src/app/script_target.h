@@ -14,6 +14,8 @@ namespace mv {
 // searched in creation order; the first active match wins, else the first inactive one, so that a script
 // can also check that an object is hidden.
 Object* findScriptObject(const World& world, std::string_view reference);
+// How many live objects, active or not, `reference` matches: 0 once the game has destroyed them all.
+int countScriptObjects(const World& world, std::string_view reference);
 
 // The object's world position in screen pixels, seen through the camera that shows it: the last camera in
 // drawing order whose culling mask has the object's layer and that has the point in front of it and inside

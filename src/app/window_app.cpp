@@ -69,7 +69,8 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::unique_ptr<Asse
     return world;
 }
 
-// --scene, else the build's first scene, else nothing (an empty screen).
+// --scene, else the line puzzle's boot for `--boot lines`, else the build's first scene, else nothing (an
+// empty screen).
 bool startScene(World& world, const AppOptions& options, std::ostream& err) {
     if (options.scene) {
         if (!world.scenes().find(*options.scene)) {
@@ -77,6 +78,10 @@ bool startScene(World& world, const AppOptions& options, std::ostream& err) {
             return false;
         }
         world.loadSceneNow(*options.scene);
+        return true;
+    }
+    if (options.boot == BootGame::lines) {
+        world.loadSceneNow(kLinesBootScene);
         return true;
     }
     const std::vector<std::string> names = world.scenes().names();

@@ -15,7 +15,7 @@ namespace mv {
 
 class RoutineScheduler;
 
-enum class WaitClock { scaled, real, frame };
+enum class WaitClock { scaled, real, frame, physicsStep };
 
 class Routine {
 public:
@@ -71,5 +71,8 @@ inline WaitAwaiter wait(float seconds) { return {WaitClock::scaled, seconds}; }
 // Waits `seconds` of real time, whatever the time scale.
 inline WaitAwaiter wait_real(float seconds) { return {WaitClock::real, seconds}; }
 inline WaitAwaiter next_frame() { return {WaitClock::frame, 1}; }
+// Waits until a physics step has run since the wait began, so the trigger contacts of colliders added
+// now have been reported. Like scaled time it stands still at time scale 0.
+inline WaitAwaiter next_physics_step() { return {WaitClock::physicsStep, 1}; }
 
 }  // namespace mv

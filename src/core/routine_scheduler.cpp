@@ -56,6 +56,7 @@ void RoutineScheduler::suspend(Routine::Handle h, WaitClock clock, double amount
         case WaitClock::scaled: e->until = clocks_->scaled + amount; break;
         case WaitClock::real: e->until = clocks_->real + amount; break;
         case WaitClock::frame: e->until = static_cast<double>(clocks_->frame) + amount; break;
+        case WaitClock::physicsStep: e->until = static_cast<double>(clocks_->physicsSteps) + amount; break;
     }
 }
 
@@ -92,6 +93,7 @@ void RoutineScheduler::resumeDue() {
             case WaitClock::scaled: due = clocks_->scaled + kWaitSlack >= e.until; break;
             case WaitClock::real: due = clocks_->real + kWaitSlack >= e.until; break;
             case WaitClock::frame: due = static_cast<double>(clocks_->frame) >= e.until; break;
+            case WaitClock::physicsStep: due = static_cast<double>(clocks_->physicsSteps) >= e.until; break;
         }
         if (due) run(e);
     }

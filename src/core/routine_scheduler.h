@@ -17,6 +17,7 @@ struct Clocks {
     double scaled = 0;
     double real = 0;
     std::int64_t frame = 0;
+    std::int64_t physicsSteps = 0;
 };
 
 class RoutineScheduler {

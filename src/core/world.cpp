@@ -334,7 +334,7 @@ void World::runFrame(double realSeconds) {
     time_.unscaledTime += dt;
     time_.timeSinceSceneLoad += time_.deltaTime;
     ++time_.frameCount;
-    clocks_ = {time_.time, time_.unscaledTime, time_.frameCount};
+    clocks_ = {time_.time, time_.unscaledTime, time_.frameCount, clocks_.physicsSteps};
 
     input_.latch();
     if (services_.ui) services_.ui->processInput(*this);
@@ -346,6 +346,7 @@ void World::runFrame(double realSeconds) {
         time_.inFixedStep = true;
         forEachEnabled(&Component::FixedUpdate);
         physics().step();
+        ++clocks_.physicsSteps;
         time_.inFixedStep = false;
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scene_names.h"
+#include "linegame/level_file.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cube_level_recipes.h"
 #include "scenes/line_boot_scene.h"
@@ -32,6 +33,7 @@ void registerScenes(SceneRegistry& registry) {
 std::vector<std::string_view> sceneDataFiles() {
     std::vector<std::string_view> files;
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes()) files.push_back(recipe.layoutFile);
+    files.push_back(kLineLevelFile);
     return files;
 }
 

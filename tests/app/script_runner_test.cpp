@@ -182,6 +182,18 @@ TEST_F(ScriptRunnerTest, LoadRunsFramesUntilTheSceneIsCurrent) {
     r = run("load Level Two\nexpect-scene Level Two\nload Other");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(world->sceneName(), "Other");
+
+    // A name with a blank, quoted or to the end of the line, with or without a comment behind it.
+    r =
+        run("load \"Level Two\"  # the quotes are not part of the name\n"
+            "expect-scene \"Level Two\"\n"
+            "expect-scene Level Two  # nor is the comment\n"
+            "load Other\nload \"Level #2\"");
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "fixture.txt:5: no scene named 'Level #2' in the build");
+    EXPECT_EQ(world->sceneName(), "Other");
+    r = run("expect-scene \"Level Two\"");
+    EXPECT_EQ(r.message, "fixture.txt:1: expected scene 'Level Two', found 'Other'");
 }
 
 TEST_F(ScriptRunnerTest, PointerCommandsReachTheLatchAtScreenPixels) {
@@ -328,6 +340,22 @@ TEST_F(ScriptRunnerTest, QuotedNamesReachObjectsWithSpaces) {
         "rotation=(0, 0, 0) scale=(2, 2, 2)\n");
     const ScriptResult missing = run("print-object \"Cube 9 9 9\"");
     EXPECT_EQ(missing.message, "fixture.txt:1: no object named 'Cube 9 9 9'");
+}
+
+// Counting sees inactive objects and tags, and stops seeing destroyed ones; enabled means every component.
+TEST_F(ScriptRunnerTest, CountsAndEnabledFlags) {
+    ScriptResult r =
+        run("expect-count Twin 2\nexpect-count Ghost 1\nexpect-count Side:3 1\nexpect-count Nobody 0\n"
+            "expect-enabled Badge true");
+    ASSERT_TRUE(r.ok) << r.message;
+    world->destroy(*world->find("Twin"));
+    world->find("Badge")->getComponent<BoxCollider>()->setEnabled(false);
+    r = run("frames 1\nexpect-count Twin 1\nexpect-enabled Badge false");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(run("expect-count Twin 2").message, "fixture.txt:1: expected 2 objects 'Twin', found 1");
+    EXPECT_EQ(run("expect-enabled Badge true").message,
+              "fixture.txt:1: expected 'Badge' enabled true, found false");
+    EXPECT_EQ(run("expect-count Twin -1").message, "fixture.txt:1: expected N of at least 0, found -1");
 }
 
 TEST_F(ScriptRunnerTest, PrintSceneShowsTheObjectTree) {

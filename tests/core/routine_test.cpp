@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/physics.h"
 #include "core/world.h"
 #include "platform/headless.h"
 
@@ -138,6 +139,36 @@ TEST_F(Routines, StartedOnAnInactiveObjectIsDropped) {
     timed.startRoutine(timed.waitScaled(0, "never"));
     runFrames(*world, 2);
     EXPECT_TRUE(timed.log.empty());
+}
+
+// A trigger box that records its contacts, and a routine that looks at them after the next physics step.
+struct ContactWatcher : Behaviour {
+    int contacts = 0;
+    std::vector<std::string> log;
+
+    void OnTriggerEnter2D(Collider2D&) override { ++contacts; }
+    Routine lookAfterPhysics() {
+        co_await next_physics_step();
+        log.push_back("contacts " + std::to_string(contacts) + " @" + std::to_string(world().frameCount()));
+    }
+};
+
+TEST(PhysicsStepWait, ResumesOnlyOnceAStepHasReportedTheNewContacts) {
+    std::unique_ptr<World> world = makeHeadlessWorld();
+    world->createObject("segment").addComponent<Collider2D>();
+    Object& stroke = world->createObject("stroke");
+    stroke.addComponent<Collider2D>();
+    auto& watcher = stroke.addComponent<ContactWatcher>();
+    watcher.startRoutine(watcher.lookAfterPhysics());
+    world->runFrame(0.005);  // too short for a fixed step: the routine must not look yet
+    EXPECT_TRUE(watcher.log.empty());
+    world->setTimeScale(0);
+    runFrames(*world, 30);
+    EXPECT_TRUE(watcher.log.empty()) << "no physics runs while paused";
+    world->setTimeScale(1);
+    world->runFrame(1.0 / 60.0);
+    ASSERT_EQ(watcher.log.size(), 1u);
+    EXPECT_EQ(watcher.log[0], "contacts 1 @32");
 }
 
 }  // namespace

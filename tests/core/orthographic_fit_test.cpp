@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/camera.h"
+#include "core/orthographic_fit.h"
+#include "core/world.h"
+#include "platform/headless.h"
+
+namespace mv {
+namespace {
+
+// The corners of the rectangle land on screen, and at least one side of it touches the screen's edge.
+TEST(OrthographicFit, KeepsTheRectangleWholeInPortraitAndLandscape) {
+    const ScreenSize screens[] = {{720, 1280}, {1280, 720}, {1080, 2400}, {800, 800}};
+    for (ScreenSize screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        std::unique_ptr<World> world = makeHeadlessWorld();
+        world->setScreen(screen);
+        Object& o = world->createObject("Camera");
+        o.transform().setPosition({0, 0, 10});
+        Camera& camera = o.addComponent<Camera>();
+        camera.orthographic = true;
+        auto& fit = o.addComponent<OrthographicFit>();
+        fit.view = {10.5f, 18.0f};
+        runFrames(*world, 1);
+        float widest = 0;
+        float tallest = 0;
+        for (float x : {-5.25f, 5.25f})
+            for (float y : {-9.0f, 9.0f}) {
+                const Vec3 p = camera.worldToScreenPoint({x, y, 0});
+                EXPECT_GE(p.x, -0.5f);
+                EXPECT_LE(p.x, static_cast<float>(screen.width) + 0.5f);
+                EXPECT_GE(p.y, -0.5f);
+                EXPECT_LE(p.y, static_cast<float>(screen.height) + 0.5f);
+                widest = std::max(widest, std::abs(p.x - static_cast<float>(screen.width) / 2));
+                tallest = std::max(tallest, std::abs(p.y - static_cast<float>(screen.height) / 2));
+            }
+        const bool fillsWidth = std::abs(widest - static_cast<float>(screen.width) / 2) < 1.0f;
+        const bool fillsHeight = std::abs(tallest - static_cast<float>(screen.height) / 2) < 1.0f;
+        EXPECT_TRUE(fillsWidth || fillsHeight) << "no larger than it must be";
+    }
+}
+
+}  // namespace
+}  // namespace mv
