@@ -191,6 +191,33 @@ TEST(TutorialScene, CharacterCameraAndGem) {
     }
 }
 
+// The tutorial's steps make no burst, and its figure has no stand, not even in Chromatic.
+TEST(TutorialScene, AStepMakesNoBurstAndShowsNoStand) {
+    TutorialWorld t({.look = TutorialLook::color, .step = 4});
+    t.world->prefs().setInt(keys::isColorMode, 1);
+    t.world->loadSceneNow(scenes::ColorTutorial);
+    t.seconds(1.0f);
+    // Tile 2 switched on over a converted cube.
+    Object& two = *t.built.board.face(Face::Top)[1];
+    two.setActive(true);
+    t.frames(3);
+    ASSERT_TRUE(two.getComponent<WalkScript>()->triggerObj);
+    two.getComponent<WalkScript>()->triggerObj->setLayer(layers::WalkableCubeLayer);
+    t.frames(3);
+    const Vec3 at = t.built.camera->getComponent<Camera>()->worldToScreenPoint(two.transform().position());
+    t.world->input().pressPointer({at.x, at.y});
+    t.frames(1);
+    t.world->input().releasePointer();
+    t.frames(1);
+    ASSERT_TRUE(t.built.walker->isWalking());
+    EXPECT_NE(t.named("TapMark"), nullptr);
+    EXPECT_EQ(t.named("StepBurst"), nullptr);
+    t.seconds(1.5f);
+    EXPECT_EQ(t.world->prefs().getInt(keys::CurrentIndex), 2);
+    const Object* stand = t.built.character.base.get();
+    EXPECT_TRUE(!stand || !stand->activeInHierarchy());
+}
+
 TEST(TutorialScene, BoardTilesGoalAndCubes) {
     for (const TutorialLook look : {TutorialLook::normal, TutorialLook::color}) {
         SCOPED_TRACE(lookName(look));
