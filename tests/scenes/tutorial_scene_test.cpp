@@ -21,6 +21,7 @@
 #include "game/animation_states.h"
 #include "game/layers.h"
 #include "game/tags.h"
+#include "platform/text_raster.h"
 #include "scenes/tutorial_scene_fixture.h"
 #include "tutorial/tutorial_cube_rotation.h"
 #include "tutorial/tutorial_gem_collision.h"
@@ -216,6 +217,27 @@ TEST(TutorialScene, AStepMakesNoBurstAndShowsNoStand) {
     EXPECT_EQ(t.world->prefs().getInt(keys::CurrentIndex), 2);
     const Object* stand = t.built.character.base.get();
     EXPECT_TRUE(!stand || !stand->activeInHierarchy());
+}
+
+// The popup's question, the Blitz one with its penalty the longest, and the end panel's text stay inside
+// their cards.
+TEST(TutorialScene, PanelTextsStayInsideTheirCards) {
+    TextRasterizer fonts;
+    if (!fonts.error().empty()) GTEST_SKIP() << fonts.error();
+    TutorialWorld t;
+    t.world->prefs().setInt(keys::TimeAttack, 1);
+    t.world->loadSceneNow(scenes::Tutorial);
+    t.frames(2);
+    const TutorialManager& m = *t.built.manager;
+    for (const Handle<Object>* panel : {&m.ObsPopup, &m.GameOver}) {
+        const Object& card = (*panel)->transform().child(0).object();
+        const Text* message = card.transform().child(0).object().getComponent<Text>();
+        ASSERT_NE(message, nullptr) << card.name();
+        const TextImage drawn = fonts.render(message->text, message->fontSize, TextAlignment::center, 1.0f);
+        SCOPED_TRACE(message->text);
+        EXPECT_LE(static_cast<float>(drawn.image.width),
+                  card.getComponent<RectTransform>()->sizeDelta.x - 40.0f);
+    }
 }
 
 TEST(TutorialScene, BoardTilesGoalAndCubes) {
