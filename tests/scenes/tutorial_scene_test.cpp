@@ -219,8 +219,8 @@ TEST(TutorialScene, AStepMakesNoBurstAndShowsNoStand) {
     EXPECT_TRUE(!stand || !stand->activeInHierarchy());
 }
 
-// The popup's question, the Blitz one with its penalty the longest, and the end panel's text stay inside
-// their cards.
+// In Blitz the popup's question tells the time penalty; that question, the longest, and the end panel's
+// text stay inside their cards.
 TEST(TutorialScene, PanelTextsStayInsideTheirCards) {
     TextRasterizer fonts;
     if (!fonts.error().empty()) GTEST_SKIP() << fonts.error();
@@ -229,6 +229,9 @@ TEST(TutorialScene, PanelTextsStayInsideTheirCards) {
     t.world->loadSceneNow(scenes::Tutorial);
     t.frames(2);
     const TutorialManager& m = *t.built.manager;
+    const Text* question = m.ObsPopup->transform().child(0).child(0).object().getComponent<Text>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text, "Convert tile color ? \n Penalty - 3 extra seconds will be added");
     for (const Handle<Object>* panel : {&m.ObsPopup, &m.GameOver}) {
         const Object& card = (*panel)->transform().child(0).object();
         const Text* message = card.transform().child(0).object().getComponent<Text>();
