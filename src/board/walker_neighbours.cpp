@@ -5,8 +5,11 @@
 namespace mv {
 namespace {
 
+// Both tiles lie on the face: past its last tile the rows would run on into a face that is not there.
 bool isEightWayNeighbour(int n, int from, int to) {
     if (n <= 0 || from < 1 || to < 1 || from == to) return false;
+    const long long tiles = static_cast<long long>(n) * n;
+    if (from > tiles || to > tiles) return false;
     const int rows = (to - 1) / n - (from - 1) / n;
     const int columns = (to - 1) % n - (from - 1) % n;
     return std::abs(rows) <= 1 && std::abs(columns) <= 1;

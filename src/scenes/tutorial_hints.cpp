@@ -68,8 +68,8 @@ struct Hints {
 
 // A phone that buzzes: the step-two message.
 Handle<Object> buzzingPhone(const UiKit& ui, Object& canvas) {
-    // Over the cube, clear of the bulb and the footer.
-    Object& phone = ui.element(canvas, "Tap6", {260, 190}, {-60, 385});
+    // Over the cube, clear of the header, the bulb and the footer.
+    Object& phone = ui.element(canvas, "Tap6", {260, 190}, {-60, 360});
     ui.panel(phone, "Body", {96, 170}, {0, 0}, {0.12f, 0.13f, 0.18f, 1.0f});
     ui.panel(phone, "Screen", {80, 130}, {0, 4}, {0.4f, 0.7f, 0.95f, 1.0f});
     ui.label(phone, "BuzzLeft", "(((", 40, {80, 80}, {-95, 0}, kAmber);

@@ -26,7 +26,7 @@ struct Ui : UiKit {
     // Hidden, over the whole screen with a shade that holds every press; child 0 the card, its child 0 the
     // message.
     Object& panel(Object& parent, std::string name, const std::string& message, Vec2 size,
-                  float messageHeight) const {
+                  float messageHeight, int messageSize = 32) const {
         Object& o = cover(parent, std::move(name), kShade);
         o.addComponent<CanvasGroup>();
         Animator& fades = addFades(o, kFade);
@@ -34,7 +34,7 @@ struct Ui : UiKit {
         // The popup holds the game at time scale 0; its fades still play.
         fades.useUnscaledTime = true;
         Object& card = UiKit::panel(o, "Card", size, {}, kPanel);
-        label(card, "Message", message, 32, {size.x - 60, messageHeight},
+        label(card, "Message", message, messageSize, {size.x - 60, messageHeight},
               {0, size.y / 2 - 30 - messageHeight / 2});
         o.setActive(false);
         return o;
@@ -62,9 +62,10 @@ TutorialPanels buildTutorialPanels(World& world, TutorialManager& m, TutorialLoo
     canvasObject.addComponent<Canvas>().sortingOrder = 1;  // over the hints
 
     const std::string colour = look == TutorialLook::color ? "red" : "blue";
+    // Wide enough for the Blitz question with its penalty.
     Object& obs = ui.panel(canvasObject, "ObsPopup",
                            "Convert tile color ?\nIts cube turns " + colour + ",\nso you can walk on it",
-                           {600, 400}, 170);
+                           {640, 400}, 170, 28);
     ui.button(card(obs), "OnYesClick", "Yes", {0, -120}, &TutorialManager::OnYesClick);
     m.ObsPopup = obs.handle();
 

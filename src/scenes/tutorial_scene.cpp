@@ -217,6 +217,9 @@ TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     Object& player = *scene.character.root;
     TutorialPlayerMovement& walker = player.addComponent<TutorialPlayerMovement>();
     fitWalker(world, walker, scene.character);
+    // The tutorial's steps make no burst, and its figure stands on no base, not even in Chromatic.
+    walker.LastPosParticle = {};
+    walker.Base = {};
     walker.duration = 20;
     walker.Beep = world.audio().clip(clip_names::kBeep);
     scene.walker = handleOf(walker);

@@ -32,7 +32,7 @@ constexpr int kBulbPointer = 3;  // the bulb's first-time pointer
 constexpr int kFirstSwipeStep = 4;
 constexpr int kLastSwipeStep = 5;
 constexpr int kConvertedStep = 9;
-constexpr size_t kBlockedTile = 3;  // tile 4, the only one that takes presses when Yes is due
+constexpr size_t kBlockedTileIndex = 3;  // tile 4, the only one that takes presses when Yes is due
 
 int step(World& world) {
     return world.prefs().getInt(keys::Tutorial);
@@ -373,7 +373,7 @@ void TutorialManager::OnYesClick() {
     ++yesAnswers_;
     // Only tile 4 takes presses while the popup is up, so it is the tile to convert when no press was seen.
     Object* tile = Obstacle.get();
-    if (!tile && kBlockedTile < TopColl.size()) tile = TopColl[kBlockedTile].get();
+    if (!tile && kBlockedTileIndex < TopColl.size()) tile = TopColl[kBlockedTileIndex].get();
     if (tile)
         if (const WalkScript* sensor = tile->getComponent<WalkScript>())
             if (Object* cube = sensor->triggerObj.get()) {

@@ -121,9 +121,9 @@ void TutorialPlayerMovement::stepArrived() {
     PreferenceStore& prefs = world().prefs();
     TutorialManager* manager = tmgr.get();
     if (isGameOver) {
+        // From here on the walker raises the figure every frame, without a fade.
         setShown(Tap4, false);
         playState(TapTxt, states::TutorialAnimRev);
-        moveUp = true;
         startRoutine(ShowGameOver());
     } else if (walkedTwice) {
         prefs.setInt(keys::Tutorial, 8);

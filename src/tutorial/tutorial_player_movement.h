@@ -41,13 +41,13 @@ private:
     void beep();
     Routine ShowGameOver();
 
-    float alpha = 0;           // the figure's fade-in, counted in frames
-    bool isVisible = false;    // the fade-in is over
-    bool isTapped = false;     // the tile-conversion popup has been opened in this scene
-    bool isOnce = false;       // the first walk has ended
-    bool walkedTwice = false;  // the second walk has ended (the goal tap sets it as well)
-    bool moveUp = false;       // the figure rises after the goal
-    int answersAtOpen = 0;     // the Yes answers the manager had given when the popup opened
+    float alpha = 0;         // the figure's fade-in, counted in frames
+    bool isVisible = false;  // the fade-in is over
+    bool isTapped = false;   // the tile-conversion popup has been opened in this scene
+    bool isOnce = false;     // the first walk has ended
+    // The second walk has ended. The walker's own `hasReached` is the goal's: it makes the figure rise.
+    bool walkedTwice = false;
+    int answersAtOpen = 0;  // the Yes answers the manager had given when the popup opened
 };
 
 }  // namespace mv

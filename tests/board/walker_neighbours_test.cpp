@@ -117,9 +117,11 @@ TEST(WalkerNeighbours, EightWayAddsTheDiagonalsAndStillNeverWrapsARow) {
         {4, 6, 4, false},
         {4, 6, 8, false},
         {4, 6, 14, false},
-        // Nothing below the first tile.
+        // Nothing below the first tile, nothing past the last.
         {3, 2, 0, false},
         {3, 1, -1, false},
+        {3, 9, 12, false},
+        {3, 12, 9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << ' ' << c.from << "->" << c.to);

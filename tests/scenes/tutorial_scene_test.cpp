@@ -21,6 +21,7 @@
 #include "game/animation_states.h"
 #include "game/layers.h"
 #include "game/tags.h"
+#include "platform/text_raster.h"
 #include "scenes/tutorial_scene_fixture.h"
 #include "tutorial/tutorial_cube_rotation.h"
 #include "tutorial/tutorial_gem_collision.h"
@@ -188,6 +189,57 @@ TEST(TutorialScene, CharacterCameraAndGem) {
         ASSERT_NE(pickup, nullptr);
         EXPECT_EQ(pickup->Tap2Txt, m.TapText2);
         EXPECT_FALSE(pickup->gemHit.name().empty());
+    }
+}
+
+// The tutorial's steps make no burst, and its figure has no stand, not even in Chromatic.
+TEST(TutorialScene, AStepMakesNoBurstAndShowsNoStand) {
+    TutorialWorld t({.look = TutorialLook::color, .step = 4});
+    t.world->prefs().setInt(keys::isColorMode, 1);
+    t.world->loadSceneNow(scenes::ColorTutorial);
+    t.seconds(1.0f);
+    // Tile 2 switched on over a converted cube.
+    Object& two = *t.built.board.face(Face::Top)[1];
+    two.setActive(true);
+    t.frames(3);
+    ASSERT_TRUE(two.getComponent<WalkScript>()->triggerObj);
+    two.getComponent<WalkScript>()->triggerObj->setLayer(layers::WalkableCubeLayer);
+    t.frames(3);
+    const Vec3 at = t.built.camera->getComponent<Camera>()->worldToScreenPoint(two.transform().position());
+    t.world->input().pressPointer({at.x, at.y});
+    t.frames(1);
+    t.world->input().releasePointer();
+    t.frames(1);
+    ASSERT_TRUE(t.built.walker->isWalking());
+    EXPECT_NE(t.named("TapMark"), nullptr);
+    EXPECT_EQ(t.named("StepBurst"), nullptr);
+    t.seconds(1.5f);
+    EXPECT_EQ(t.world->prefs().getInt(keys::CurrentIndex), 2);
+    const Object* stand = t.built.character.base.get();
+    EXPECT_TRUE(!stand || !stand->activeInHierarchy());
+}
+
+// In Blitz the popup's question tells the time penalty; that question, the longest, and the end panel's
+// text stay inside their cards.
+TEST(TutorialScene, PanelTextsStayInsideTheirCards) {
+    TextRasterizer fonts;
+    if (!fonts.error().empty()) GTEST_SKIP() << fonts.error();
+    TutorialWorld t;
+    t.world->prefs().setInt(keys::TimeAttack, 1);
+    t.world->loadSceneNow(scenes::Tutorial);
+    t.frames(2);
+    const TutorialManager& m = *t.built.manager;
+    const Text* question = m.ObsPopup->transform().child(0).child(0).object().getComponent<Text>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text, "Convert tile color ? \n Penalty - 3 extra seconds will be added");
+    for (const Handle<Object>* panel : {&m.ObsPopup, &m.GameOver}) {
+        const Object& card = (*panel)->transform().child(0).object();
+        const Text* message = card.transform().child(0).object().getComponent<Text>();
+        ASSERT_NE(message, nullptr) << card.name();
+        const TextImage drawn = fonts.render(message->text, message->fontSize, TextAlignment::center, 1.0f);
+        SCOPED_TRACE(message->text);
+        EXPECT_LE(static_cast<float>(drawn.image.width),
+                  card.getComponent<RectTransform>()->sizeDelta.x - 40.0f);
     }
 }
 
