@@ -12,6 +12,7 @@
 #include "core/physics.h"
 #include "core/ui_canvas.h"
 #include "core/ui_text.h"
+#include "core/view_top_pin.h"
 #include "core/world.h"
 #include "frontend/canvas_fit.h"
 #include "game/tags.h"
@@ -40,7 +41,7 @@ const Vec4 kFaultCard{0.09f, 0.11f, 0.2f, 1.0f};
 // small enough that a stroke along a neighbouring segment misses it.
 constexpr float kMarkHalf = 0.15f;
 
-void buildCamera(World& world) {
+Camera& buildCamera(World& world) {
     Object& o = world.createObject("Main Camera");
     o.setTag(std::string(tags::MainCamera));
     o.transform().setPosition({0.0f, 0.0f, 10.0f});
@@ -48,6 +49,7 @@ void buildCamera(World& world) {
     camera.orthographic = true;
     camera.backgroundColor = kPaper;
     o.addComponent<OrthographicFit>().view = linelayout::kView;
+    return camera;
 }
 
 void quad(World& world, std::string name, Vec3 at, Vec2 size, Vec4 color) {
@@ -137,13 +139,17 @@ TopBand buildTopBand(World& world, int level) {
 }  // namespace
 
 void buildLineLevelScene(World& world) {
-    buildCamera(world);
+    Camera& camera = buildCamera(world);
     const std::vector<Handle<Object>> dots = buildBoard(world);
     const int level = playableLevel(world.prefs().getInt(linekeys::CurrentLevel));
     const TopBand band = buildTopBand(world, level);
 
     Object& canvasObj = world.createObject("CanvasObj");
     canvasObj.transform().setPosition(linelayout::kPictureCentre);
+    // The top band is a fixed share of the view's height on every screen: the picture keeps its place in it.
+    ViewTopPin& pin = canvasObj.addComponent<ViewTopPin>();
+    pin.camera = handleOf(camera);
+    pin.belowTop = linelayout::kView.y * 0.5f - linelayout::kPictureCentre.y;
 
     Object& drawerObject = world.createObject("DrawLine");
     DrawLine2& drawer = drawerObject.addComponent<DrawLine2>();
