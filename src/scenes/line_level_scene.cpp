@@ -37,9 +37,11 @@ const Vec4 kBoardEdge{0.82f, 0.8f, 0.74f, 1.0f};
 const Vec4 kDot{0.13f, 0.16f, 0.3f, 1.0f};
 const Vec4 kTimeUp{0.86f, 0.3f, 0.25f, 1.0f};
 const Vec4 kFaultCard{0.09f, 0.11f, 0.2f, 1.0f};
-// Half the side of a segment's square trigger: wide enough to forgive a stroke a little off the dots,
-// small enough that a stroke along a neighbouring segment misses it.
+// Half sizes of a segment's trigger: wide enough to forgive a stroke a little off the dots, small enough
+// that a stroke along a neighbouring segment misses it. A straight segment's trigger reaches further
+// across the segment than along it, as nothing else runs close beside its middle.
 constexpr float kMarkHalf = 0.15f;
+constexpr float kStraightAcrossHalf = 0.24f;
 
 Camera& buildCamera(World& world) {
     Object& o = world.createObject("Main Camera");
@@ -86,7 +88,12 @@ std::vector<Handle<Object>> buildBoard(World& world) {
         o.transform().setPosition(linelayout::segmentMarkPosition(n));
         Collider2D& box = o.addComponent<BoxCollider2D>();
         box.isTrigger = true;
-        box.size = Vec2(2.0f * kMarkHalf);
+        const auto dots = linegrid::dotsOf(n);
+        const bool vertical = linegrid::columnOf(dots->first) == linegrid::columnOf(dots->second);
+        const bool horizontal = linegrid::rowOf(dots->first) == linegrid::rowOf(dots->second);
+        box.size = vertical     ? Vec2(kStraightAcrossHalf, kMarkHalf) * 2.0f
+                   : horizontal ? Vec2(kMarkHalf, kStraightAcrossHalf) * 2.0f
+                                : Vec2(kMarkHalf) * 2.0f;
     }
     return dots;
 }
