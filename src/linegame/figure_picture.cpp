@@ -8,7 +8,7 @@
 
 namespace mv {
 
-void FigurePicture::OnEnable() {
+void FigurePicture::layOut() {
     // Line points live in world space: they are placed again from the picture's pose.
     Transform& self = transform();
     if (drawn_.size() != lines.size()) {

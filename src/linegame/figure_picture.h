@@ -1,5 +1,5 @@
 // A small drawing of a level's figure: its lines between points given in the picture's own space, so the
-// drawing follows wherever the picture is placed and scaled. Lines are laid out each time it is enabled.
+// drawing follows wherever the picture is placed, scaled or moved.
 #pragma once
 
 #include <array>
@@ -16,9 +16,12 @@ public:
     float width = 0.2f;                      // in the picture's own units
     Vec4 color{0.1f, 0.2f, 0.45f, 1.0f};
 
-    void OnEnable() override;
+    void OnEnable() override { layOut(); }
+    void LateUpdate() override { layOut(); }
 
 private:
+    void layOut();
+
     std::vector<Handle<Object>> drawn_;
 };
 

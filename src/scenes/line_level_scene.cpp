@@ -12,6 +12,7 @@
 #include "core/physics.h"
 #include "core/ui_canvas.h"
 #include "core/ui_text.h"
+#include "core/view_top_pin.h"
 #include "core/world.h"
 #include "frontend/canvas_fit.h"
 #include "game/tags.h"
@@ -36,11 +37,13 @@ const Vec4 kBoardEdge{0.82f, 0.8f, 0.74f, 1.0f};
 const Vec4 kDot{0.13f, 0.16f, 0.3f, 1.0f};
 const Vec4 kTimeUp{0.86f, 0.3f, 0.25f, 1.0f};
 const Vec4 kFaultCard{0.09f, 0.11f, 0.2f, 1.0f};
-// Half the side of a segment's square trigger: wide enough to forgive a stroke a little off the dots,
-// small enough that a stroke along a neighbouring segment misses it.
+// Half sizes of a segment's trigger: wide enough to forgive a stroke a little off the dots, small enough
+// that a stroke along a neighbouring segment misses it. A straight segment's trigger reaches further
+// across the segment than along it, as nothing else runs close beside its middle.
 constexpr float kMarkHalf = 0.15f;
+constexpr float kStraightAcrossHalf = 0.24f;
 
-void buildCamera(World& world) {
+Camera& buildCamera(World& world) {
     Object& o = world.createObject("Main Camera");
     o.setTag(std::string(tags::MainCamera));
     o.transform().setPosition({0.0f, 0.0f, 10.0f});
@@ -48,6 +51,7 @@ void buildCamera(World& world) {
     camera.orthographic = true;
     camera.backgroundColor = kPaper;
     o.addComponent<OrthographicFit>().view = linelayout::kView;
+    return camera;
 }
 
 void quad(World& world, std::string name, Vec3 at, Vec2 size, Vec4 color) {
@@ -84,7 +88,12 @@ std::vector<Handle<Object>> buildBoard(World& world) {
         o.transform().setPosition(linelayout::segmentMarkPosition(n));
         Collider2D& box = o.addComponent<BoxCollider2D>();
         box.isTrigger = true;
-        box.size = Vec2(2.0f * kMarkHalf);
+        const auto dots = linegrid::dotsOf(n);
+        const bool vertical = linegrid::columnOf(dots->first) == linegrid::columnOf(dots->second);
+        const bool horizontal = linegrid::rowOf(dots->first) == linegrid::rowOf(dots->second);
+        box.size = vertical     ? Vec2(kStraightAcrossHalf, kMarkHalf) * 2.0f
+                   : horizontal ? Vec2(kMarkHalf, kStraightAcrossHalf) * 2.0f
+                                : Vec2(kMarkHalf) * 2.0f;
     }
     return dots;
 }
@@ -137,13 +146,17 @@ TopBand buildTopBand(World& world, int level) {
 }  // namespace
 
 void buildLineLevelScene(World& world) {
-    buildCamera(world);
+    Camera& camera = buildCamera(world);
     const std::vector<Handle<Object>> dots = buildBoard(world);
     const int level = playableLevel(world.prefs().getInt(linekeys::CurrentLevel));
     const TopBand band = buildTopBand(world, level);
 
     Object& canvasObj = world.createObject("CanvasObj");
     canvasObj.transform().setPosition(linelayout::kPictureCentre);
+    // The top band is a fixed share of the view's height on every screen: the picture keeps its place in it.
+    ViewTopPin& pin = canvasObj.addComponent<ViewTopPin>();
+    pin.camera = handleOf(camera);
+    pin.belowTop = linelayout::kView.y * 0.5f - linelayout::kPictureCentre.y;
 
     Object& drawerObject = world.createObject("DrawLine");
     DrawLine2& drawer = drawerObject.addComponent<DrawLine2>();

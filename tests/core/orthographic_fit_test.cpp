@@ -2,6 +2,7 @@
 
 #include "core/camera.h"
 #include "core/orthographic_fit.h"
+#include "core/view_top_pin.h"
 #include "core/world.h"
 #include "platform/headless.h"
 
@@ -37,6 +38,31 @@ TEST(OrthographicFit, KeepsTheRectangleWholeInPortraitAndLandscape) {
         const bool fillsWidth = std::abs(widest - static_cast<float>(screen.width) / 2) < 1.0f;
         const bool fillsHeight = std::abs(tallest - static_cast<float>(screen.height) / 2) < 1.0f;
         EXPECT_TRUE(fillsWidth || fillsHeight) << "no larger than it must be";
+    }
+}
+
+// Pinned below the view's top, an object keeps its share of the screen as the camera's size follows it.
+TEST(ViewTopPin, KeepsTheDistanceBelowTheTopEdgeOnEveryScreen) {
+    const ScreenSize screens[] = {{720, 1280}, {1280, 720}, {1080, 2400}};
+    for (ScreenSize screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        std::unique_ptr<World> world = makeHeadlessWorld();
+        world->setScreen(screen);
+        Object& o = world->createObject("Camera");
+        o.transform().setPosition({0, 1, 10});
+        Camera& camera = o.addComponent<Camera>();
+        camera.orthographic = true;
+        o.addComponent<OrthographicFit>().view = {10.5f, 18.0f};
+        Object& pinned = world->createObject("Picture");
+        pinned.transform().setPosition({2, 0, 0});
+        ViewTopPin& pin = pinned.addComponent<ViewTopPin>();
+        pin.camera = handleOf(camera);
+        pin.belowTop = 2.0f;
+        runFrames(*world, 1);
+        const float pixelsPerUnit = static_cast<float>(screen.height) / (2.0f * camera.orthographicSize);
+        const Vec3 p = camera.worldToScreenPoint(pinned.transform().position());
+        EXPECT_NEAR(static_cast<float>(screen.height) - p.y, 2.0f * pixelsPerUnit, 0.5f);
+        EXPECT_FLOAT_EQ(pinned.transform().position().x, 2.0f) << "only the height is held";
     }
 }
 

@@ -127,6 +127,25 @@ TEST(LineLevelScene, EachSegmentDrawnAloneMarksOnlyItself) {
     }
 }
 
+// A stroke a little off the dots, to either side, still marks its segment and only that one.
+TEST(LineLevelScene, AStrokeSomewhatOffTheDotsMarksItsSegmentAlone) {
+    LineLevel s(1);
+    const float pixelsPerUnit = 720.0f / (2.0f * s.world->mainCamera()->orthographicSize * 0.5625f);
+    for (int n = 1; n <= linegrid::kSegmentCount; ++n) {
+        const auto dots = linegrid::dotsOf(n);
+        const Vec2 a = s.dotScreen(dots->first);
+        const Vec2 b = s.dotScreen(dots->second);
+        const Vec2 across = glm::normalize(Vec2(-(b - a).y, (b - a).x)) * (0.15f * pixelsPerUnit);
+        for (float side : {1.0f, -1.0f}) {
+            SCOPED_TRACE(testing::Message() << n << (side > 0 ? " left" : " right"));
+            s.manager()->OnResetClick();
+            s.stroke(a + across * side, b + across * side);
+            s.settle();
+            EXPECT_THAT(s.drawnSegments(), ElementsAre(n));
+        }
+    }
+}
+
 TEST(LineLevelScene, AStraySegmentBlocksTheWinUntilResetAndARedraw) {
     LineLevel s(1);
     const std::vector<int> solution = s.manager()->solution();
