@@ -15,6 +15,7 @@
 #include "game/animation_states.h"
 #include "game/tags.h"
 #include "scenes/cube_board.h"
+#include "scenes/mesh_child.h"
 
 namespace mv {
 namespace {
@@ -40,17 +41,6 @@ AnimationClip bobbing(float y) {
                             {kStride / 2.0f, Vec4(0.0f, y + kBob, 0.0f, 0.0f)},
                             {kStride, Vec4(0.0f, y, 0.0f, 0.0f)}}});
     return clip;
-}
-
-Object& meshChild(World& world, Transform& parent, std::string name, MeshKind kind, Vec3 at, Vec3 scale,
-                  std::shared_ptr<Material> material) {
-    Object& o = world.createObject(std::move(name), &parent);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    auto& mesh = o.addComponent<MeshRenderer>();
-    mesh.mesh = kind;
-    mesh.material = std::move(material);
-    return o;
 }
 
 Object& tapMark(World& world) {

@@ -14,7 +14,6 @@
 #include "core/button.h"
 #include "core/camera.h"
 #include "core/material.h"
-#include "core/mesh_renderer.h"
 #include "core/physics.h"
 #include "core/text_mesh.h"
 #include "core/ui_canvas.h"
@@ -25,6 +24,7 @@
 #include "game/tags.h"
 #include "scenes/in_level_menu.h"
 #include "scenes/level_panels.h"
+#include "scenes/level_props.h"
 #include "scenes/orbit_camera.h"
 #include "scenes/result_panels.h"
 #include "scenes/ui_kit.h"
@@ -32,13 +32,8 @@
 namespace mv {
 namespace {
 
-const Vec4 kSky{0.58f, 0.66f, 0.8f, 1.0f};
 const Vec4 kCubeBody{0.2f, 0.22f, 0.28f, 1.0f};
-// Tiles let the cube beneath show through, so a blue cube reads as a blue tile.
-const Vec4 kTileGlass{1.0f, 1.0f, 1.0f, 0.2f};
 const Vec4 kGoal{0.97f, 0.74f, 0.22f, 0.85f};
-const Vec4 kGemColor{0.35f, 0.9f, 0.95f, 1.0f};
-constexpr float kMusicVolume = 0.3f;
 
 // The manager places the gem 2 units over its tile; its pickup reaches down to where the character's feet
 // stand, and stays below the tile's face so taps and swipes on that tile still hit the tile.
@@ -52,14 +47,7 @@ Object& makeGem(World& world) {
     reach.isTrigger = true;
     reach.radius = kGemReach;
     reach.center = Vec3(0.0f, -kGemLift - 0.1f, 0.0f);
-    Object& stone = world.createObject("Stone", &gem.transform());
-    stone.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.45f, 0.0f));
-    // A cube stood on its corner reads as a cut stone.
-    stone.transform().setLocalRotation(fromEuler(Vec3(45.0f, 0.0f, 35.0f)));
-    stone.transform().setLocalScale(Vec3(0.3f));
-    auto& mesh = stone.addComponent<MeshRenderer>();
-    mesh.mesh = MeshKind::box;
-    mesh.material = makeMaterial(kGemColor);
+    makeGemStone(world, gem.transform(), -kGemLift + 0.45f);
     Object& count = world.createObject("GemsTxt", &gem.transform());
     count.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.9f, 0.0f));
     TextMesh& label = count.addComponent<TextMesh>();
@@ -193,18 +181,12 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     orbitOptions.position = eye;
     CubeRotation& orbit = buildOrbitCamera(world, centre, scene.menu, orbitOptions);
     orbit.transform().setRotation(fromEuler(recipe.view.euler));
-    orbit.object().getComponent<Camera>()->backgroundColor = kSky;
+    orbit.object().getComponent<Camera>()->backgroundColor = kLevelSky;
     scene.orbit = handleOf(orbit);
     scene.camera = orbit.object().handle();
 
     scene.character = buildCharacter(world, scene.board);
-    Object& music = world.createObject("GameMusic");
-    AudioSource& musicSource = music.addComponent<AudioSource>();
-    musicSource.clip = world.audio().clip(clip_names::kMusic);
-    musicSource.loop = true;
-    musicSource.volume = kMusicVolume;
-    musicSource.mute = prefs.getInt(keys::IsSound) > 0;
-    scene.music = handleOf(musicSource);
+    scene.music = handleOf(makeLevelMusic(world));
 
     // The gem's pickup finds the manager's audio source by this name.
     Object& host = world.createObject("Manager");

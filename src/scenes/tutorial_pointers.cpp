@@ -15,6 +15,7 @@
 #include "game/layers.h"
 #include "game/tags.h"
 #include "scenes/cube_board.h"
+#include "scenes/mesh_child.h"
 
 namespace mv {
 namespace {
@@ -30,17 +31,6 @@ constexpr float kPi = 3.14159265f;
 
 Vec3 tileAt(const BoardParts& board, int tile) {
     return board.face(Face::Top)[static_cast<size_t>(tile - 1)]->transform().localPosition();
-}
-
-Object& mesh(World& world, Transform& parent, std::string name, MeshKind kind, Vec3 at, Vec3 scale,
-             std::shared_ptr<Material> material) {
-    Object& o = world.createObject(std::move(name), &parent);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    auto& renderer = o.addComponent<MeshRenderer>();
-    renderer.mesh = kind;
-    renderer.material = std::move(material);
-    return o;
 }
 
 // A hand glyph facing the camera, its fingertip at its origin, with a dark copy behind for contrast.
@@ -106,8 +96,8 @@ Object& tapPointer(World& world, const BoardParts& board, const PointerView& vie
         text.color = kPointer;
         text.fontSize = 96;
     }
-    Object& ring = mesh(world, o.transform(), "Ring", MeshKind::quad, Vec3(0.0f, kFlat, 0.0f), Vec3(0.8f),
-                        makeMaterial({1.0f, 0.85f, 0.4f, 0.55f}, Shader::unlit));
+    Object& ring = meshChild(world, o.transform(), "Ring", MeshKind::quad, Vec3(0.0f, kFlat, 0.0f),
+                             Vec3(0.8f), makeMaterial({1.0f, 0.85f, 0.4f, 0.55f}, Shader::unlit));
     ring.transform().setLocalRotation(flatOnTop());
     ring.getComponent<MeshRenderer>()->material->texture = TextureSource::disc();
 
@@ -134,14 +124,15 @@ Object& swipePointer(World& world, const BoardParts& board, const PointerView& v
     o.transform().setLocalPosition(start);
 
     const auto arrowPaint = makeMaterial({1.0f, 0.82f, 0.35f, 0.8f}, Shader::unlit);
-    Object& shaft = mesh(world, o.transform(), "Shaft", MeshKind::box, path * 0.5f + Vec3(0.0f, kFlat, 0.0f),
-                         {0.14f, 0.03f, length - 0.2f}, arrowPaint);
+    Object& shaft =
+        meshChild(world, o.transform(), "Shaft", MeshKind::box, path * 0.5f + Vec3(0.0f, kFlat, 0.0f),
+                  {0.14f, 0.03f, length - 0.2f}, arrowPaint);
     shaft.transform().setLocalRotation(yawTowards(along));
     const Vec3 tip = path + Vec3(0.0f, kFlat, 0.0f);
     for (const float turn : {35.0f, -35.0f}) {
         const Vec3 back = fromEuler(Vec3(0.0f, turn, 0.0f)) * -along;
-        Object& barb = mesh(world, o.transform(), "Barb", MeshKind::box, tip + back * 0.2f,
-                            {0.14f, 0.03f, 0.45f}, arrowPaint);
+        Object& barb = meshChild(world, o.transform(), "Barb", MeshKind::box, tip + back * 0.2f,
+                                 {0.14f, 0.03f, 0.45f}, arrowPaint);
         barb.transform().setLocalRotation(yawTowards(back));
     }
     hand(world, o.transform(), view);
@@ -161,10 +152,10 @@ Object& buildBulb(World& world, Transform& character, const PointerView& view) {
     bulb.transform().setLocalPosition({0.0f, 1.05f, 0.0f});
     // Colliders of the bulb are no cube to the tile sensors.
     bulb.setLayer(layers::SensorNeutralLayer);
-    mesh(world, bulb.transform(), "Glass", MeshKind::sphere, Vec3(0.0f), Vec3(0.42f),
-         makeMaterial(kGlass, Shader::unlit));
-    mesh(world, bulb.transform(), "Cap", MeshKind::box, {0.0f, -0.26f, 0.0f}, {0.2f, 0.16f, 0.2f},
-         makeMaterial({0.55f, 0.57f, 0.62f, 1.0f}));
+    meshChild(world, bulb.transform(), "Glass", MeshKind::sphere, Vec3(0.0f), Vec3(0.42f),
+              makeMaterial(kGlass, Shader::unlit));
+    meshChild(world, bulb.transform(), "Cap", MeshKind::box, {0.0f, -0.26f, 0.0f}, {0.2f, 0.16f, 0.2f},
+              makeMaterial({0.55f, 0.57f, 0.62f, 1.0f}));
     Object& tap = world.createObject("BulbTap", &bulb.transform());
     tap.setTag(std::string(tags::Bulb));
     tap.setLayer(layers::SensorNeutralLayer);
@@ -201,9 +192,9 @@ Object& buildBulb(World& world, Transform& character, const PointerView& view) {
 }
 
 Object& arrivalGlow(World& world, const BoardParts& board, int tile) {
-    Object& glow = mesh(world, board.root->transform(), "ArrivalGlow", MeshKind::quad,
-                        tileAt(board, tile) + Vec3(0.0f, kFlat, 0.0f), Vec3(1.3f),
-                        makeMaterial({1.0f, 0.95f, 0.7f, 0.6f}, Shader::unlit));
+    Object& glow = meshChild(world, board.root->transform(), "ArrivalGlow", MeshKind::quad,
+                             tileAt(board, tile) + Vec3(0.0f, kFlat, 0.0f), Vec3(1.3f),
+                             makeMaterial({1.0f, 0.95f, 0.7f, 0.6f}, Shader::unlit));
     glow.transform().setLocalRotation(flatOnTop());
     glow.getComponent<MeshRenderer>()->material->texture = TextureSource::disc();
     return glow;

@@ -17,6 +17,8 @@
 #include "game/layers.h"
 #include "game/tags.h"
 #include "scenes/level_panels.h"
+#include "scenes/level_props.h"
+#include "scenes/mesh_child.h"
 #include "scenes/orbit_camera.h"
 #include "scenes/tutorial_hints.h"
 #include "scenes/tutorial_panels.h"
@@ -30,14 +32,10 @@
 namespace mv {
 namespace {
 
-const Vec4 kSky{0.58f, 0.66f, 0.8f, 1.0f};
 const Vec4 kCubeBody{0.5f, 0.52f, 0.58f, 1.0f};  // grey: no walking here
-const Vec4 kTileGlass{1.0f, 1.0f, 1.0f, 0.2f};
 // The top face's panes mark its nine tiles on the cubes beneath.
 const Vec4 kTopGlass{1.0f, 1.0f, 1.0f, 0.3f};
 const Vec4 kGoal{0.97f, 0.74f, 0.22f, 0.9f};
-const Vec4 kGemColor{0.35f, 0.9f, 0.95f, 1.0f};
-constexpr float kMusicVolume = 0.3f;
 
 constexpr int kStartTile = 3;
 constexpr int kGemTile = 5;
@@ -82,13 +80,9 @@ Transform& topTile(const BoardParts& board, int tile) {
 void topFaceGlass(World& world, const BoardParts& board, const std::shared_ptr<Material>& glass) {
     for (const Handle<Object>& tile : board.face(Face::Top)) {
         if (tile->name() == std::to_string(kGoalTile)) continue;
-        Object& pane = world.createObject("Glass " + tile->name(), &board.root->transform());
-        pane.transform().setLocalPosition(tile->transform().localPosition());
+        Object& pane = meshChild(world, board.root->transform(), "Glass " + tile->name(), MeshKind::quad,
+                                 tile->transform().localPosition(), tile->transform().localScale(), glass);
         pane.transform().setLocalRotation(tile->transform().localRotation());
-        pane.transform().setLocalScale(tile->transform().localScale());
-        auto& mesh = pane.addComponent<MeshRenderer>();
-        mesh.mesh = MeshKind::quad;
-        mesh.material = glass;
     }
 }
 
@@ -125,13 +119,7 @@ Object& makeGem(World& world, const BoardParts& board, Handle<Object> tapText) {
     TutorialGemCollision& collision = pickup.addComponent<TutorialGemCollision>();
     collision.gemHit = world.audio().clip(clip_names::kChime);
     collision.Tap2Txt = std::move(tapText);
-    Object& stone = world.createObject("Stone", &gem.transform());
-    stone.transform().setLocalPosition({0.0f, 0.45f, 0.0f});
-    stone.transform().setLocalRotation(fromEuler(Vec3(45.0f, 0.0f, 35.0f)));
-    stone.transform().setLocalScale(Vec3(0.3f));
-    auto& mesh = stone.addComponent<MeshRenderer>();
-    mesh.mesh = MeshKind::box;
-    mesh.material = makeMaterial(kGemColor);
+    Object& stone = makeGemStone(world, gem.transform(), 0.45f);
     Animator& spin = stone.addComponent<Animator>();
     AnimationClip turn;
     turn.loop = true;
@@ -171,7 +159,6 @@ std::span<const LatticeCube> tutorialWalkableCubes() {
 
 TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     TutorialScene scene;
-    const PreferenceStore& prefs = world.prefs();
     const auto blueMat = makeMaterial(kBlueCubeColor);
     const auto redMat = makeMaterial(kLevelColors.front());
 
@@ -199,7 +186,7 @@ TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     Object& eye = buildOrbitEye(world, "Main Camera", aim, eyeOptions);
     eye.setTag(std::string(tags::MainCamera));
     eye.transform().setRotation(fromEuler(kView));
-    eye.getComponent<Camera>()->backgroundColor = kSky;
+    eye.getComponent<Camera>()->backgroundColor = kLevelSky;
     AudioSource& eyeSource = eye.addComponent<AudioSource>();
     eyeSource.playOnAwake = false;
     TutorialCubeRotation& orbit = eye.addComponent<TutorialCubeRotation>();
@@ -229,12 +216,7 @@ TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     walker.animBg = glow.handle();
     Object& bulb = buildBulb(world, player.transform(), view);
 
-    Object& music = world.createObject("GameMusic");
-    AudioSource& musicSource = music.addComponent<AudioSource>();
-    musicSource.clip = world.audio().clip(clip_names::kMusic);
-    musicSource.loop = true;
-    musicSource.volume = kMusicVolume;
-    musicSource.mute = prefs.getInt(keys::IsSound) > 0;
+    makeLevelMusic(world);
 
     // The step machine; the gem's pickup finds the manager's audio source by this name.
     Object& host = world.createObject("Manager");

@@ -1,0 +1,25 @@
+// What the cube levels and the guided level share in the world: their sky, tile glass and gem colours, the
+// gem's cut stone and the level music.
+#pragma once
+
+#include "core/math.h"
+
+namespace mv {
+
+class AudioSource;
+class Object;
+class Transform;
+class World;
+
+extern const Vec4 kLevelSky;
+// Tiles let the cube beneath show through, so a blue cube reads as a blue tile.
+extern const Vec4 kTileGlass;
+extern const Vec4 kGemColor;
+
+// The gem's stone under `gem`, its centre `height` over the gem's origin.
+Object& makeGemStone(World& world, Transform& gem, float height);
+
+// "GameMusic", looping, muted while the player has switched sound off.
+AudioSource& makeLevelMusic(World& world);
+
+}  // namespace mv
