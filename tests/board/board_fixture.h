@@ -10,6 +10,7 @@
 
 #include "board/box_cube_anim.h"
 #include "board/swipe_decoder.h"
+#include "board/top_face.h"
 #include "board/walk_script.h"
 #include "core/animator.h"
 #include "core/audio.h"
@@ -171,20 +172,7 @@ struct BoardFixture {
         runFrames(*world, 3);
     }
 
-    // The small cube whose centre lies right under a top tile, by geometry.
-    Object* cubeUnder(const Object& topTile) const {
-        const Vec3 below = topTile.transform().position() - Vec3(0, 0.5f, 0);
-        Object* best = nullptr;
-        float bestDistance = 0.25f;
-        for (const auto& c : board.cubes) {
-            const float d = distance(c->transform().position(), below);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = c.get();
-            }
-        }
-        return best;
-    }
+    Object* cubeUnder(const Object& tile) const { return test::cubeUnder(board, tile); }
 
     RecordingDevice& device() { return recordingDevice(*world); }
     AudioRecorder& audio() { return audioRecorder(*world); }

@@ -15,6 +15,7 @@
 #include "board/board_fixture.h"
 #include "board/cube_rotation.h"
 #include "board/level1_manager.h"
+#include "board/top_face.h"
 #include "board/walk_script.h"
 #include "core/animator.h"
 #include "core/camera.h"
@@ -97,25 +98,16 @@ public:
 
     int prefInt(std::string_view key) const { return world->prefs().getInt(key); }
     int index() const { return prefInt(keys::CurrentIndex); }
-    Object& top(int t) const { return *board.face(Face::Top).at(static_cast<size_t>(t - 1)); }
+    Object& top(int t) const { return topTile(board, t); }
     Vec3 position() const { return character.root->transform().position(); }
 
     // Exactly the given top tiles have a blue cube under them; the sensors see it before this returns.
     void paint(std::initializer_list<int> blue) {
-        for (int t = 1; t <= board.n * board.n; ++t) {
-            Object* cube = cubeUnder(top(t));
-            if (!cube) continue;
-            bool isBlue = false;
-            for (int b : blue) isBlue = isBlue || b == t;
-            cube->setLayer(isBlue ? layers::WalkableCubeLayer : layers::DefaultLayer);
-        }
+        paintTop(board, blue);
         frames(3);
     }
 
-    Vec2 screenOf(const Object& o) const {
-        const Vec3 s = camera->worldToScreenPoint(o.transform().position());
-        return {s.x, s.y};
-    }
+    Vec2 screenOf(const Object& o) const { return test::screenOf(*camera, o); }
     void press(int t) {
         world->input().pressPointer(screenOf(top(t)));
         frames(1);
@@ -140,12 +132,7 @@ public:
         walkOut();
     }
 
-    Object* cubeUnder(const Object& tile) const {
-        const Vec3 below = tile.transform().position() - Vec3(0, 0.5f, 0);
-        for (const auto& c : board.cubes)
-            if (c && distance(c->transform().position(), below) < 0.25f) return c.get();
-        return nullptr;
-    }
+    Object* cubeUnder(const Object& tile) const { return test::cubeUnder(board, tile); }
 
     RecordingDevice& device() { return recordingDevice(*world); }
     AudioRecorder& audio() { return audioRecorder(*world); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/character_walker.h"
+#include "board/top_face.h"
 #include "board/walk_script.h"
 #include "core/audio_source.h"
 #include "core/camera.h"
@@ -114,31 +115,17 @@ struct Board {
         runFrames(*world, 1);
     }
 
-    Object& top(int t) const { return *board.face(Face::Top).at(static_cast<size_t>(t - 1)); }
+    Object& top(int t) const { return topTile(board, t); }
     int prefInt(std::string_view key) const { return world->prefs().getInt(key); }
     void frames(int n) { runFrames(*world, n); }
     void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     // Exactly these top tiles have a blue cube under them.
     void paint(std::initializer_list<int> blue) {
-        for (int t = 1; t <= 9; ++t) {
-            const Vec3 below = top(t).transform().position() - Vec3(0, 0.5f, 0);
-            for (const auto& cube : board.cubes)
-                if (cube && distance(cube->transform().position(), below) < 0.25f) {
-                    bool isBlue = false;
-                    for (int b : blue) isBlue = isBlue || b == t;
-                    cube->setLayer(isBlue ? layers::WalkableCubeLayer : layers::DefaultLayer);
-                }
-        }
+        paintTop(board, blue);
         frames(3);
     }
-    void tap(int t) {
-        const Vec3 s = camera->worldToScreenPoint(top(t).transform().position());
-        world->input().pressPointer({s.x, s.y});
-        frames(1);
-        world->input().releasePointer();
-        frames(1);
-    }
+    void tap(int t) { tapAt(*world, screenOf(*camera, top(t))); }
     void walkOut() {
         for (int i = 0; i < 200 && (walker->checkTouch || walker->isWalking()); ++i) frames(1);
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "board/top_face.h"
 #include "board/walk_script.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
@@ -73,7 +74,7 @@ public:
     // ---- looking ----
     int prefInt(std::string_view key) const { return world->prefs().getInt(key); }
     int step() const { return prefInt(keys::Tutorial); }
-    Object& top(int t) const { return *board.face(Face::Top).at(static_cast<size_t>(t - 1)); }
+    Object& top(int t) const { return topTile(board, t); }
     Object& hint(std::string_view name) const { return *world->find(name); }
     Object* findAny(std::string_view name) const {
         for (Object* o : world->allObjects())
@@ -91,23 +92,12 @@ public:
     }
     AudioRecorder& audio() { return audioRecorder(*world); }
     RecordingDevice& device() { return recordingDevice(*world); }
-    Object* cubeUnder(int t) const {
-        const Vec3 below = top(t).transform().position() - Vec3(0, 0.5f, 0);
-        for (const auto& c : board.cubes)
-            if (c && distance(c->transform().position(), below) < 0.25f) return c.get();
-        return nullptr;
-    }
+    Object* cubeUnder(int t) const { return test::cubeUnder(board, top(t)); }
 
     // ---- arranging ----
     // Exactly these top tiles have a blue cube under them.
     void paint(std::initializer_list<int> blue) {
-        for (int t = 1; t <= 9; ++t) {
-            Object* cube = cubeUnder(t);
-            if (!cube) continue;
-            bool isBlue = false;
-            for (int b : blue) isBlue = isBlue || b == t;
-            cube->setLayer(isBlue ? layers::WalkableCubeLayer : layers::DefaultLayer);
-        }
+        paintTop(board, blue);
         frames(3);
     }
     void tilesOn(std::initializer_list<int> tiles) {
@@ -123,16 +113,8 @@ public:
     }
 
     // ---- input ----
-    Vec2 screenOf(const Object& o) const {
-        const Vec3 s = camera->worldToScreenPoint(o.transform().position());
-        return {s.x, s.y};
-    }
-    void tapAt(Vec2 at) {
-        world->input().pressPointer(at);
-        frames(1);
-        world->input().releasePointer();
-        frames(1);
-    }
+    Vec2 screenOf(const Object& o) const { return test::screenOf(*camera, o); }
+    void tapAt(Vec2 at) { test::tapAt(*world, at); }
     void tap(const Object& o) { tapAt(screenOf(o)); }
     void tap(int t) { tap(top(t)); }
     void tapBulb() { tap(bulb->transform().child(2).object()); }

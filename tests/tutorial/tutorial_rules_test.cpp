@@ -14,6 +14,14 @@
 namespace mv::test {
 namespace {
 
+// A fresh world whose store holds the two mode flags.
+std::unique_ptr<World> worldPlaying(int timeAttack, int colorMode) {
+    std::unique_ptr<World> world = makeHeadlessWorld();
+    world->prefs().setInt(keys::TimeAttack, timeAttack);
+    world->prefs().setInt(keys::isColorMode, colorMode);
+    return world;
+}
+
 TEST(TutorialRules, OnlyTheFourScriptedPairsTurnAPlane) {
     struct Case {
         int from, to;
@@ -81,10 +89,8 @@ TEST(TutorialRules, TheBulbPointerShowsUntilTheModesBulbOrAGeniusBulbWasShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<World> world = makeHeadlessWorld();
+        std::unique_ptr<World> world = worldPlaying(c.timeAttack, c.colorMode);
         PreferenceStore& prefs = world->prefs();
-        prefs.setInt(keys::TimeAttack, c.timeAttack);
-        prefs.setInt(keys::isColorMode, c.colorMode);
         prefs.setInt(keys::isTimeBulb, c.timeBulb);
         prefs.setInt(keys::isColorBulb, c.colorBulb);
         prefs.setInt(keys::isGeniusBulb, c.geniusBulb);
@@ -120,10 +126,8 @@ TEST(TutorialRules, StartLeadsToTheModesLevelThroughTheSceneMapOrToTheRace) {
     constexpr int kBefore = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<World> world = makeHeadlessWorld();
+        std::unique_ptr<World> world = worldPlaying(c.timeAttack, c.colorMode);
         PreferenceStore& prefs = world->prefs();
-        prefs.setInt(keys::TimeAttack, c.timeAttack);
-        prefs.setInt(keys::isColorMode, c.colorMode);
         prefs.setInt(keys::isHotseat, c.hotseat);
         // Only the played mode's key decides; the others hold something else.
         prefs.setInt(keys::UnlockedLevel, 30);
