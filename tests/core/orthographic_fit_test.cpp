@@ -9,20 +9,29 @@
 namespace mv {
 namespace {
 
+// A world on `screen` seen by an orthographic camera at `at` that fits a 10.5 x 18 view to it.
+struct FittedView {
+    std::unique_ptr<World> world = makeHeadlessWorld();
+    Camera* camera = nullptr;
+
+    FittedView(ScreenSize screen, Vec3 at) {
+        world->setScreen(screen);
+        Object& o = world->createObject("Camera");
+        o.transform().setPosition(at);
+        camera = &o.addComponent<Camera>();
+        camera->orthographic = true;
+        o.addComponent<OrthographicFit>().view = {10.5f, 18.0f};
+    }
+};
+
 // The corners of the rectangle land on screen, and at least one side of it touches the screen's edge.
 TEST(OrthographicFit, KeepsTheRectangleWholeInPortraitAndLandscape) {
     const ScreenSize screens[] = {{720, 1280}, {1280, 720}, {1080, 2400}, {800, 800}};
     for (ScreenSize screen : screens) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-        std::unique_ptr<World> world = makeHeadlessWorld();
-        world->setScreen(screen);
-        Object& o = world->createObject("Camera");
-        o.transform().setPosition({0, 0, 10});
-        Camera& camera = o.addComponent<Camera>();
-        camera.orthographic = true;
-        auto& fit = o.addComponent<OrthographicFit>();
-        fit.view = {10.5f, 18.0f};
-        runFrames(*world, 1);
+        FittedView v(screen, {0, 0, 10});
+        const Camera& camera = *v.camera;
+        runFrames(*v.world, 1);
         float widest = 0;
         float tallest = 0;
         for (float x : {-5.25f, 5.25f})
@@ -46,19 +55,14 @@ TEST(ViewTopPin, KeepsTheDistanceBelowTheTopEdgeOnEveryScreen) {
     const ScreenSize screens[] = {{720, 1280}, {1280, 720}, {1080, 2400}};
     for (ScreenSize screen : screens) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-        std::unique_ptr<World> world = makeHeadlessWorld();
-        world->setScreen(screen);
-        Object& o = world->createObject("Camera");
-        o.transform().setPosition({0, 1, 10});
-        Camera& camera = o.addComponent<Camera>();
-        camera.orthographic = true;
-        o.addComponent<OrthographicFit>().view = {10.5f, 18.0f};
-        Object& pinned = world->createObject("Picture");
+        FittedView v(screen, {0, 1, 10});
+        const Camera& camera = *v.camera;
+        Object& pinned = v.world->createObject("Picture");
         pinned.transform().setPosition({2, 0, 0});
         ViewTopPin& pin = pinned.addComponent<ViewTopPin>();
-        pin.camera = handleOf(camera);
+        pin.camera = handleOf(*v.camera);
         pin.belowTop = 2.0f;
-        runFrames(*world, 1);
+        runFrames(*v.world, 1);
         const float pixelsPerUnit = static_cast<float>(screen.height) / (2.0f * camera.orthographicSize);
         const Vec3 p = camera.worldToScreenPoint(pinned.transform().position());
         EXPECT_NEAR(static_cast<float>(screen.height) - p.y, 2.0f * pixelsPerUnit, 0.5f);
