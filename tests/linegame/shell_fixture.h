@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/audio.h"
+#include "core/audio_source.h"
 #include "core/button.h"
+#include "core/clip_names.h"
 #include "core/world.h"
 #include "game/scene_names.h"
 #include "linegame/draw_line2.h"
@@ -27,8 +30,11 @@ class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world->scenes().add(std::string(scenes::EndLessGameMode), [](World& w) {
-            LevelManager& manager = w.createObject("Manager").addComponent<LevelManager>();
+            Object& managerObject = w.createObject("Manager");
+            managerObject.addComponent<AudioSource>().playOnAwake = false;
+            LevelManager& manager = managerObject.addComponent<LevelManager>();
             manager.setEnabled(false);
+            manager.myClip = w.audio().clip(clip_names::kClick);
             Object& clock = w.createObject("Clock");
             clock.setActive(false);
             manager.timeDisplay = clock.handle();
