@@ -112,14 +112,15 @@ void buildBar(const ShellUi& ui, Object& canvas, StartGame& s, const LineLevelPa
     s.optionBtn = handleOf(option);
 }
 
-// A glowing frame over the bar; its glow blinks while the player has not answered.
+// A glowing frame over the whole bar, so no button peeks out before the answer; its glow blinks while the
+// player has not answered.
 void buildPrompt(const ShellUi& ui, Object& canvas, StartGame& s) {
     Object& prompt =
-        ui.pinnedPanel(canvas, "letsTryMsgBox", {700, 200}, {0, 10}, kPromptGlow, Vec2(0.5f, 0.0f));
+        ui.pinnedPanel(canvas, "letsTryMsgBox", {720, kBarHeight + 20}, {0, 0}, kPromptGlow, Vec2(0.5f, 0.0f));
     prompt.addComponent<Button>().onClick = [g = ui.shell] {
         if (g) g->onletsTryClick();
     };
-    Object& card = ui.panel(prompt, "Card", {680, 180}, {0, 0}, kLineSheet);
+    Object& card = ui.panel(prompt, "Card", {704, kBarHeight + 4}, {0, 0}, kLineSheet);
     card.getComponent<Image>()->raycastTarget = false;
     ui.label(card, "Heading", "Let's try!", 64, {660, 90}, {0, 28});
     ui.label(card, "Text", "Tap here, then draw from dot to dot", 28, {660, 44}, {0, -50}, kAmber);
