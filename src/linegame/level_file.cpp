@@ -1,8 +1,7 @@
 #include "linegame/level_file.h"
 
-#include <charconv>
-
 #include "core/xml.h"
+#include "linegame/decimal_text.h"
 #include "linegame/hint_count.h"
 #include "linegame/line_grid.h"
 
@@ -24,10 +23,9 @@ LevelFileError fault(std::string_view file, int level, const std::string& what) 
 
 // Exactly "1" .. "52": no sign, no blank, no leading zero.
 bool isOrdinalText(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text[0] == '0') return false;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && value <= kMaxHintCount;
+    if (text.size() > 2 || text.starts_with('0')) return false;
+    const auto value = decimalValue(text);
+    return value && *value <= kMaxHintCount;
 }
 
 bool isBlank(char c) {
@@ -38,11 +36,8 @@ bool isBlank(char c) {
 std::optional<int> segmentNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    if (text.empty() || text.size() > 3) return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < 1 || value > linegrid::kSegmentCount) return std::nullopt;
+    const auto value = text.size() > 3 ? std::nullopt : decimalValue(text);
+    if (!value || *value < 1 || *value > linegrid::kSegmentCount) return std::nullopt;
     return value;
 }
 

@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "linegame/draw_line2.h"
 #include "linegame/hint_count.h"
+#include "linegame/line_click.h"
 #include "linegame/line_clock.h"
 #include "linegame/line_grid.h"
 #include "linegame/line_keys.h"
@@ -231,7 +232,7 @@ Vec3 LevelManager::dotPosition(int dot) const {
 }
 
 void LevelManager::click() {
-    if (AudioSource* source = SourceOfAudio.get()) source->playOneShot(myClip, kClickVolume);
+    playClick(*this, SourceOfAudio, myClip, kClickVolume);
 }
 
 }  // namespace mv

@@ -1,9 +1,12 @@
 #include "linegame/menu_manager.h"
 
+#include <array>
+
 #include "core/handle_actions.h"
 #include "core/log.h"
 #include "core/preference_store.h"
 #include "core/world.h"
+#include "linegame/line_click.h"
 #include "linegame/line_keys.h"
 
 namespace mv {
@@ -24,34 +27,20 @@ Routine MenuManager::PlayAnim() {
     if (Animator* anim = ObjectAnim.get()) anim->setEnabled(true);
 }
 
-// A press in the menu's very first frame comes before Start has taken the source.
 void MenuManager::click() {
-    if (!SourceOfAudio)
-        if (AudioSource* own = object().getComponent<AudioSource>()) SourceOfAudio = handleOf(*own);
-    if (AudioSource* source = SourceOfAudio.get()) source->playOneShot(myClip, kClickVolume);
+    playClick(*this, SourceOfAudio, myClip, kClickVolume);
 }
 
+// Every button but the level select's is a placeholder that only logs.
 void MenuManager::LoadGame(int inputCount) {
-    switch (inputCount) {
-        case 1:
-            click();
-            world().log().print("Play GameMode");
-            break;
-        case 2:
-            click();
-            setShown(levelSelection, true);
-            break;
-        case 3:
-            click();
-            world().log().print("TimeATtack GameMode");
-            break;
-        case 4:
-            click();
-            world().log().print("Option");
-            break;
-        default:
-            break;
-    }
+    static constexpr std::array<const char*, 4> kLogged = {"Play GameMode", nullptr, "TimeATtack GameMode",
+                                                           "Option"};
+    if (inputCount < 1 || inputCount > 4) return;
+    click();
+    if (const char* logged = kLogged[static_cast<size_t>(inputCount - 1)])
+        world().log().print(logged);
+    else
+        setShown(levelSelection, true);
 }
 
 void MenuManager::onLevelClick(int index) {

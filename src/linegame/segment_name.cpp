@@ -1,7 +1,6 @@
 #include "linegame/segment_name.h"
 
-#include <charconv>
-
+#include "linegame/decimal_text.h"
 #include "linegame/line_grid.h"
 
 namespace mv {
@@ -9,11 +8,9 @@ namespace mv {
 std::optional<int> segmentOfName(std::string_view name) {
     if (name.size() < kSegmentNamePrefix + 1 || name.size() > kSegmentNamePrefix + 3) return std::nullopt;
     const std::string_view digits = name.substr(kSegmentNamePrefix);
-    if (digits.front() < '1' || digits.front() > '9') return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (value > linegrid::kSegmentCount) return std::nullopt;
+    if (digits.starts_with('0')) return std::nullopt;
+    const auto value = decimalValue(digits);
+    if (!value || *value > linegrid::kSegmentCount) return std::nullopt;
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/ui_image.h"
 #include "core/world.h"
+#include "linegame/line_click.h"
 #include "linegame/line_keys.h"
 
 namespace mv {
@@ -69,7 +70,7 @@ Routine StartGame::waitForDisplay(Handle<Object> dialog) {
 }
 
 void StartGame::click() {
-    if (AudioSource* source = SourceOfAudio.get()) source->playOneShot(myClip, kClickVolume);
+    playClick(*this, SourceOfAudio, myClip, kClickVolume);
 }
 
 void StartGame::setDrawing(bool on) {

@@ -89,9 +89,8 @@ void buildLineMenuScene(World& world) {
     float y = -80;
     Object* levels = nullptr;
     for (const Entry& e : entries) {
-        Button& b = boundButton<MenuManager>(ui, back, e.name, {460, 110}, {0, y}, e.color, menu,
-                                             [n = e.argument](MenuManager& m) { m.LoadGame(n); });
-        ui.label(b.object(), "Label", e.caption, 44, {440, 100});
+        Button& b = captionedButton<MenuManager>(ui, back, e.name, e.caption, 44, {460, 110}, {0, y}, e.color,
+                                                 menu, [n = e.argument](MenuManager& m) { m.LoadGame(n); });
         ui.highlight(b.object());
         if (e.argument == 2) levels = &b.object();
         y -= 130;

@@ -25,18 +25,17 @@
 #include "linegame/segment_name.h"
 #include "scenes/line_level_layout.h"
 #include "scenes/line_level_pictures.h"
+#include "scenes/line_palette.h"
 #include "scenes/line_shell.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {
 namespace {
 
-const Vec4 kPaper{0.95f, 0.93f, 0.88f, 1.0f};
 const Vec4 kBoard{1.0f, 1.0f, 0.98f, 1.0f};
 const Vec4 kBoardEdge{0.82f, 0.8f, 0.74f, 1.0f};
 const Vec4 kDot{0.13f, 0.16f, 0.3f, 1.0f};
 const Vec4 kTimeUp{0.86f, 0.3f, 0.25f, 1.0f};
-const Vec4 kFaultCard{0.09f, 0.11f, 0.2f, 1.0f};
 // Half sizes of a segment's trigger: wide enough to forgive a stroke a little off the dots, small enough
 // that a stroke along a neighbouring segment misses it. A straight segment's trigger reaches further
 // across the segment than along it, as nothing else runs close beside its middle.
@@ -49,7 +48,7 @@ Camera& buildCamera(World& world) {
     o.transform().setPosition({0.0f, 0.0f, 10.0f});
     Camera& camera = o.addComponent<Camera>();
     camera.orthographic = true;
-    camera.backgroundColor = kPaper;
+    camera.backgroundColor = kLinePaper;
     o.addComponent<OrthographicFit>().view = linelayout::kView;
     return camera;
 }
@@ -135,7 +134,7 @@ TopBand buildTopBand(World& world, int level) {
     band.timeUp = timeUp.handle();
 
     // Over the whole board, which is closed for drawing then.
-    Object& fault = ui.panel(canvasObject, "LevelFault", {700, 500}, {0, -20}, kFaultCard);
+    Object& fault = ui.panel(canvasObject, "LevelFault", {700, 500}, {0, -20}, kLineSheet);
     ui.label(fault, "Title", "The level file is damaged", 36, {680, 60}, {0, 140}, kAmber);
     band.faultText = handleOf(ui.label(fault, "Reason", "", 28, {680, 200}, {0, -10}));
     fault.setActive(false);

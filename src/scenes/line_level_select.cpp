@@ -32,9 +32,9 @@ Handle<Object> buildLineLevelSelect(const UiKit& ui, Object& parent, const Handl
         const int column = (L - 1) % kColumns;
         const Vec2 at{(static_cast<float>(column) - 2.5f) * kPitch,
                       (3.0f - static_cast<float>(row)) * kPitch};
-        Button& b = boundButton<MenuManager>(ui, grid, "Level " + std::to_string(L), kCell, at, kLineButton,
-                                             menu, [L](MenuManager& m) { m.onLevelClick(L); });
-        ui.label(b.object(), "Number", std::to_string(L), 40, kCell);
+        Button& b =
+            captionedButton<MenuManager>(ui, grid, "Level " + std::to_string(L), std::to_string(L), 40, kCell,
+                                         at, kLineButton, menu, [L](MenuManager& m) { m.onLevelClick(L); });
         Object& lock = ui.cover(b.object(), "Lock", kLineLocked);
         lock.getComponent<Image>()->raycastTarget = false;
         ui.label(lock, "Label", std::to_string(L), 34, kCell, {0, 10}, kLinePaper);

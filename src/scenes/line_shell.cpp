@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/animation_clip.h"
@@ -34,26 +35,15 @@ const Vec2 kBarButton{212, 76};
 const Vec4 kBar{0.93f, 0.9f, 0.82f, 1.0f};
 const Vec4 kPromptGlow{0.98f, 0.72f, 0.3f, 1.0f};
 
-using Handler = std::function<void(StartGame&)>;
-
 struct ShellUi : UiKit {
     Handle<StartGame> shell;
 
-    Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
-                   Handler handler, Vec4 color = kLineButton) const {
-        Button& b =
-            boundButton(*this, parent, std::move(name), size, position, color, shell, std::move(handler));
-        label(b.object(), "Label", std::move(caption), 34, size);
-        highlight(b.object());
-        return b;
-    }
-    // A button of another component, dressed like the shell's own.
+    // A bar or dialog button that calls `handler` on `target`.
     template <class C>
-    Button& buttonOf(Object& parent, std::string name, std::string caption, Vec2 position, Handle<C> target,
-                     std::function<void(C&)> handler) const {
-        Button& b = boundButton(*this, parent, std::move(name), kBarButton, position, kLineButton, target,
-                                std::move(handler));
-        label(b.object(), "Label", std::move(caption), 34, kBarButton);
+    Button& button(Object& parent, std::string name, std::string caption, Vec2 position, Handle<C> target,
+                   std::type_identity_t<std::function<void(C&)>> handler, Vec4 color = kLineButton) const {
+        Button& b = captionedButton(*this, parent, std::move(name), std::move(caption), 34, kBarButton,
+                                    position, color, target, std::move(handler));
         highlight(b.object());
         return b;
     }
@@ -99,18 +89,18 @@ void buildBar(const ShellUi& ui, Object& canvas, StartGame& s, const LineLevelPa
 
     constexpr float kLeft = -228, kRight = 228, kTop = 28, kBottom = -62;
     const Handle<LevelManager> manager = parts.manager;
-    Button& hints = ui.buttonOf<LevelManager>(bar, "hintsBtn", "Hint", {kLeft, kTop}, manager,
-                                              [](LevelManager& m) { m.OnHintClick(); });
-    Button& reset = ui.buttonOf<LevelManager>(bar, "resetBtn", "Reset", {0, kTop}, manager,
-                                              [](LevelManager& m) { m.OnResetClick(); });
+    Button& hints =
+        ui.button(bar, "hintsBtn", "Hint", {kLeft, kTop}, manager, [](LevelManager& m) { m.OnHintClick(); });
+    Button& reset =
+        ui.button(bar, "resetBtn", "Reset", {0, kTop}, manager, [](LevelManager& m) { m.OnResetClick(); });
     Button& skip =
-        ui.button(bar, "skipBtn", "Skip", kBarButton, {kRight, kTop}, [](StartGame& g) { g.SkipLevel(1); });
+        ui.button(bar, "skipBtn", "Skip", {kRight, kTop}, ui.shell, [](StartGame& g) { g.SkipLevel(1); });
     Button& back = ui.button(
-        bar, "backBtn", "Home", kBarButton, {kLeft, kBottom}, [](StartGame& g) { g.ClickOnHome(1); },
+        bar, "backBtn", "Home", {kLeft, kBottom}, ui.shell, [](StartGame& g) { g.ClickOnHome(1); },
         kLineAccent);
     Button& shop =
-        ui.button(bar, "shopBtn", "Shop", kBarButton, {0, kBottom}, [](StartGame& g) { g.IngameOptions(1); });
-    Button& option = ui.button(bar, "optionBtn", "Options", kBarButton, {kRight, kBottom},
+        ui.button(bar, "shopBtn", "Shop", {0, kBottom}, ui.shell, [](StartGame& g) { g.IngameOptions(1); });
+    Button& option = ui.button(bar, "optionBtn", "Options", {kRight, kBottom}, ui.shell,
                                [](StartGame& g) { g.IngameOptions(2); });
     // Pressable once the player has answered the start prompt.
     for (Button* b : {&hints, &reset, &skip, &back, &shop, &option}) b->interactable = false;
@@ -122,14 +112,15 @@ void buildBar(const ShellUi& ui, Object& canvas, StartGame& s, const LineLevelPa
     s.optionBtn = handleOf(option);
 }
 
-// A glowing frame over the bar; its glow blinks while the player has not answered.
+// A glowing frame over the whole bar, so no button peeks out before the answer; its glow blinks while the
+// player has not answered.
 void buildPrompt(const ShellUi& ui, Object& canvas, StartGame& s) {
     Object& prompt =
-        ui.pinnedPanel(canvas, "letsTryMsgBox", {700, 200}, {0, 10}, kPromptGlow, Vec2(0.5f, 0.0f));
+        ui.pinnedPanel(canvas, "letsTryMsgBox", {720, kBarHeight + 20}, {0, 0}, kPromptGlow, Vec2(0.5f, 0.0f));
     prompt.addComponent<Button>().onClick = [g = ui.shell] {
         if (g) g->onletsTryClick();
     };
-    Object& card = ui.panel(prompt, "Card", {680, 180}, {0, 0}, kLineSheet);
+    Object& card = ui.panel(prompt, "Card", {704, kBarHeight + 4}, {0, 0}, kLineSheet);
     card.getComponent<Image>()->raycastTarget = false;
     ui.label(card, "Heading", "Let's try!", 64, {660, 90}, {0, 28});
     ui.label(card, "Text", "Tap here, then draw from dot to dot", 28, {660, 44}, {0, -50}, kAmber);
@@ -142,21 +133,21 @@ void buildDialogs(const ShellUi& ui, Object& canvas, StartGame& s) {
     Object& home = ui.dialog(canvas, "HomeMessage", "Paused", "Go home, try again, or play on");
     Object& homeSheet = *firstChild(&home);
     ui.button(
-        homeSheet, "Home", "Home", kBarButton, {-228, kRow}, [](StartGame& g) { g.ClickOnHome(2); },
+        homeSheet, "Home", "Home", {-228, kRow}, ui.shell, [](StartGame& g) { g.ClickOnHome(2); },
         kLineAccent);
-    ui.button(homeSheet, "Retry", "Retry", kBarButton, {0, kRow}, [](StartGame& g) { g.onRetryYesClick(); });
+    ui.button(homeSheet, "Retry", "Retry", {0, kRow}, ui.shell, [](StartGame& g) { g.onRetryYesClick(); });
     ui.button(
-        homeSheet, "Close", "Close", kBarButton, {228, kRow}, [](StartGame& g) { g.ClickOnHome(3); }, kNo);
+        homeSheet, "Close", "Close", {228, kRow}, ui.shell, [](StartGame& g) { g.ClickOnHome(3); }, kNo);
     s.HomeMessage = home.handle();
 
     Object& skip = ui.dialog(canvas, "ShowSkipMessage", "Skip this level?", "Watch a short video to skip it");
     Object& skipSheet = *firstChild(&skip);
     ui.button(
-        skipSheet, "SkipNow", "Skip", kBarButton, {-228, kRow}, [](StartGame& g) { g.IngameOptions(3); },
+        skipSheet, "SkipNow", "Skip", {-228, kRow}, ui.shell, [](StartGame& g) { g.IngameOptions(3); },
         kLineAccent);
-    ui.button(skipSheet, "WatchVideo", "Video", kBarButton, {0, kRow}, [](StartGame& g) { g.SkipLevel(2); });
+    ui.button(skipSheet, "WatchVideo", "Video", {0, kRow}, ui.shell, [](StartGame& g) { g.SkipLevel(2); });
     ui.button(
-        skipSheet, "SkipClose", "Close", kBarButton, {228, kRow}, [](StartGame& g) { g.SkipLevel(3); }, kNo);
+        skipSheet, "SkipClose", "Close", {228, kRow}, ui.shell, [](StartGame& g) { g.SkipLevel(3); }, kNo);
     s.ShowSkipMessage = skip.handle();
 }
 

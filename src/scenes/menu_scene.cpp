@@ -51,10 +51,8 @@ struct Ui : UiKit {
 
     Button& button(Object& parent, std::string name, std::string caption, Vec2 size, Vec2 position,
                    Handler handler, Vec4 color = kGenius) const {
-        Button& b =
-            boundButton(*this, parent, std::move(name), size, position, color, menu, std::move(handler));
-        label(b.object(), "Label", std::move(caption), 34, size);
-        return b;
+        return captionedButton(*this, parent, std::move(name), std::move(caption), 34, size, position, color,
+                               menu, std::move(handler));
     }
 
     // A hidden panel that fades in when shown and out on its close.

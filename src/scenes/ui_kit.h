@@ -62,6 +62,16 @@ Button& boundButton(const UiKit& ui, Object& parent, std::string name, Vec2 size
     return b;
 }
 
+// A bound button with its caption written across it.
+template <class C>
+Button& captionedButton(const UiKit& ui, Object& parent, std::string name, std::string caption, int textSize,
+                        Vec2 size, Vec2 position, Vec4 color, Handle<C> target,
+                        std::function<void(C&)> handler) {
+    Button& b = boundButton(ui, parent, std::move(name), size, position, color, target, std::move(handler));
+    ui.label(b.object(), "Label", std::move(caption), textSize, size);
+    return b;
+}
+
 // The panels are laid out for a portrait screen; on a wider one they keep their height, so they stay whole
 // and leave the sides to the cube.
 void fitCanvasesToScreen(World& world);

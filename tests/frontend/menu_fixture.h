@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "board/cube_rotation.h"
 #include "core/button.h"
 #include "core/material.h"
+#include "core/scene_lookup.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/keys.h"
@@ -64,21 +64,11 @@ protected:
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    void seconds(float s) { runFrames(*world, static_cast<int>(std::lround(s * 60.0f))); }
+    void seconds(float s) { runSeconds(*world, s); }
     void frames(int n) { runFrames(*world, n); }
 
-    // Visible: active in the hierarchy. A name that is not found reads as hidden.
-    bool shown(std::string_view name) {
-        for (Object* o : world->allObjects())
-            if (o->name() == name && o->activeInHierarchy()) return true;
-        return false;
-    }
-    Object& object(std::string_view name) {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return *o;
-        ADD_FAILURE() << "no object " << name;
-        return *world->allObjects().front();
-    }
+    bool shown(std::string_view name) { return isShown(*world, name); }
+    Object& object(std::string_view name) { return objectNamed(*world, name); }
     // Clicks the first visible button of that name, as a script would.
     void press(std::string_view name) {
         Object* o = world->find(name);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/audio.h"
+#include "core/audio_source.h"
 #include "core/button.h"
+#include "core/clip_names.h"
+#include "core/scene_lookup.h"
 #include "core/world.h"
 #include "game/scene_names.h"
 #include "linegame/draw_line2.h"
@@ -27,8 +30,11 @@ class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world->scenes().add(std::string(scenes::EndLessGameMode), [](World& w) {
-            LevelManager& manager = w.createObject("Manager").addComponent<LevelManager>();
+            Object& managerObject = w.createObject("Manager");
+            managerObject.addComponent<AudioSource>().playOnAwake = false;
+            LevelManager& manager = managerObject.addComponent<LevelManager>();
             manager.setEnabled(false);
+            manager.myClip = w.audio().clip(clip_names::kClick);
             Object& clock = w.createObject("Clock");
             clock.setActive(false);
             manager.timeDisplay = clock.handle();
@@ -55,20 +61,10 @@ protected:
     LevelManager& manager() { return *world->find("Manager")->getComponent<LevelManager>(); }
     DrawLine2& drawer() { return *world->find("Drawer")->getComponent<DrawLine2>(); }
 
-    void seconds(float s) { runFrames(*world, static_cast<int>(std::lround(s * 60.0f))); }
+    void seconds(float s) { runSeconds(*world, s); }
 
-    // Visible: active in the hierarchy. A name that is not found reads as hidden.
-    bool shown(std::string_view name) {
-        for (Object* o : world->allObjects())
-            if (o->name() == name && o->activeInHierarchy()) return true;
-        return false;
-    }
-    Object& object(std::string_view name) {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return *o;
-        ADD_FAILURE() << "no object " << name;
-        return *world->allObjects().front();
-    }
+    bool shown(std::string_view name) { return isShown(*world, name); }
+    Object& object(std::string_view name) { return objectNamed(*world, name); }
     void click(std::string_view name) {
         Button* b = object(name).getComponent<Button>();
         ASSERT_NE(b, nullptr) << name;
