@@ -5,8 +5,9 @@
 #include "core/object.h"
 #include "core/physics.h"
 #include "core/world.h"
+#include "game/family_key.h"
 #include "linegame/level_manager.h"
-#include "linegame/line_keys.h"
+#include "linegame/line_names.h"
 #include "linegame/segment_name.h"
 
 namespace mv {
@@ -27,7 +28,7 @@ void detecting_level::OnTriggerEnter2D(Collider2D& other) {
     const auto segment = segmentOfName(o.name());
     if (!segment) return;
     world().log().print(std::to_string(*segment));
-    world().prefs().setInt(linekeys::numbered(linekeys::Line, *segment), 1);
+    world().prefs().setInt(familyKey(families::Line, *segment), 1);
 }
 
 }  // namespace mv

@@ -9,7 +9,7 @@
 #include "core/physics.h"
 #include "core/world.h"
 #include "linegame/detecting_level.h"
-#include "linegame/line_keys.h"
+#include "linegame/line_names.h"
 #include "linegame/stroke_geometry.h"
 
 namespace mv {

@@ -7,12 +7,14 @@
 #include "core/object.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "game/family_key.h"
+#include "game/scene_names.h"
 #include "linegame/draw_line2.h"
 #include "linegame/hint_count.h"
 #include "linegame/line_click.h"
 #include "linegame/line_clock.h"
 #include "linegame/line_grid.h"
-#include "linegame/line_keys.h"
+#include "linegame/line_names.h"
 #include "linegame/line_win_test.h"
 
 namespace mv {
@@ -26,8 +28,8 @@ SegmentMarks readMarks(const PreferenceStore& prefs) {
     SegmentMarks marks;
     for (int n = 1; n <= linegrid::kSegmentCount; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        marks.drawn[i] = prefs.getInt(linekeys::numbered(linekeys::Line, n)) == 1;
-        marks.inSolution[i] = prefs.getInt(linekeys::numbered(linekeys::CheckValue, n)) == 1;
+        marks.drawn[i] = prefs.getInt(familyKey(families::Line, n)) == 1;
+        marks.inSolution[i] = prefs.getInt(familyKey(families::CheckValue, n)) == 1;
     }
     return marks;
 }
@@ -38,11 +40,11 @@ void LevelManager::OnEnable() {
     SourceOfAudio = {};
     if (auto* source = object().getComponent<AudioSource>()) SourceOfAudio = handleOf(*source);
     PreferenceStore& prefs = world().prefs();
-    level = playableLevel(prefs.getInt(linekeys::CurrentLevel));
+    level = playableLevel(prefs.getInt(keys::CurrentLevel));
     for (int n = 1; n <= linegrid::kSegmentCount; ++n) {
-        prefs.setInt(linekeys::numbered(linekeys::Line, n), 0);
-        prefs.setInt(linekeys::numbered(linekeys::CheckValue, n), 0);
-        prefs.setInt(linekeys::numbered(linekeys::HintValue, n), 0);
+        prefs.setInt(familyKey(families::Line, n), 0);
+        prefs.setInt(familyKey(families::CheckValue, n), 0);
+        prefs.setInt(familyKey(families::HintValue, n), 0);
     }
     time = kLineLevelSeconds;
     won_ = false;
@@ -81,8 +83,7 @@ void LevelManager::AssignData(const std::vector<HintForm>& read) {
         return;
     }
     HintIndex = std::move(std::get<std::vector<int>>(solution));
-    for (int segment : HintIndex)
-        world().prefs().setInt(linekeys::numbered(linekeys::CheckValue, segment), 1);
+    for (int segment : HintIndex) world().prefs().setInt(familyKey(families::CheckValue, segment), 1);
 }
 
 void LevelManager::showFault() {
@@ -159,8 +160,7 @@ Routine LevelManager::CheckLevel() {
 
 void LevelManager::ShowGameOver() {
     // After the last level there is no next one to unlock.
-    if (level < kLineLevelCount)
-        world().prefs().setInt(linekeys::numbered(linekeys::LevelUnlock, level + 1), 1);
+    if (level < kLineLevelCount) world().prefs().setInt(familyKey(families::LevelUnlock, level + 1), 1);
     if (LevelTxt) LevelTxt->text = "Level " + std::to_string(level);
     startRoutine(OnNextClick());
 }
@@ -169,11 +169,11 @@ Routine LevelManager::OnNextClick() {
     co_await wait(0.3f);
     click();
     if (level < kLineLevelCount) {
-        world().prefs().setInt(linekeys::CurrentLevel, level + 1);
-        world().loadScene(linescenes::EndLessGameMode);
+        world().prefs().setInt(keys::CurrentLevel, level + 1);
+        world().loadScene(scenes::EndLessGameMode);
     } else {
         // The whole series is solved: back to the menu, where every level can be played again.
-        world().loadScene(linescenes::MainMenu);
+        world().loadScene(scenes::MainMenu);
     }
 }
 
@@ -206,7 +206,7 @@ void LevelManager::OnResetClick() {
         for (const Handle<Object>& stroke : DrawLine->strokes())
             if (Object* o = stroke.get()) world().destroyImmediate(*o);
     PreferenceStore& prefs = world().prefs();
-    for (int n = 1; n <= linegrid::kSegmentCount; ++n) prefs.setInt(linekeys::numbered(linekeys::Line, n), 0);
+    for (int n = 1; n <= linegrid::kSegmentCount; ++n) prefs.setInt(familyKey(families::Line, n), 0);
 }
 
 void LevelManager::OnColor(int index) {

@@ -3,12 +3,12 @@
 #include "core/handle_actions.h"
 #include "core/preference_store.h"
 #include "core/world.h"
-#include "linegame/line_keys.h"
+#include "game/family_key.h"
 
 namespace mv {
 
 bool isLineLevelUnlocked(const PreferenceStore& prefs, int level) {
-    return level == 1 || (level > 1 && prefs.getInt(linekeys::numbered(linekeys::LevelUnlock, level)) > 0);
+    return level == 1 || (level > 1 && prefs.getInt(familyKey(families::LevelUnlock, level)) > 0);
 }
 
 void LevelSelectLocks::OnEnable() {

@@ -6,8 +6,9 @@
 #include "core/log.h"
 #include "core/preference_store.h"
 #include "core/world.h"
+#include "game/keys.h"
+#include "game/scene_names.h"
 #include "linegame/line_click.h"
-#include "linegame/line_keys.h"
 
 namespace mv {
 namespace {
@@ -44,8 +45,8 @@ void MenuManager::LoadGame(int inputCount) {
 }
 
 void MenuManager::onLevelClick(int index) {
-    world().prefs().setInt(linekeys::CurrentLevel, index);
-    world().loadScene(linescenes::EndLessGameMode);
+    world().prefs().setInt(keys::CurrentLevel, index);
+    world().loadScene(scenes::EndLessGameMode);
 }
 
 }  // namespace mv

@@ -2,19 +2,20 @@
 
 #include "core/preference_store.h"
 #include "core/world.h"
-#include "linegame/line_keys.h"
+#include "game/family_key.h"
+#include "game/scene_names.h"
 
 namespace mv {
 
 // The puzzle's own first-run flag is not the cube game's, so either game may be started first.
 void PreloadScript::Start() {
     PreferenceStore& prefs = world().prefs();
-    if (prefs.getInt(linekeys::isFirstTime) <= 0) {
-        prefs.setInt(linekeys::CurrentLevel, 1);
-        prefs.setInt(linekeys::numbered(linekeys::LevelUnlock, 1), 1);
-        prefs.setInt(linekeys::isFirstTime, 1);
+    if (prefs.getInt(keys::isFirstTime) <= 0) {
+        prefs.setInt(keys::CurrentLevel, 1);
+        prefs.setInt(familyKey(families::LevelUnlock, 1), 1);
+        prefs.setInt(keys::isFirstTime, 1);
     }
-    world().loadScene(linescenes::MainMenu);
+    world().loadScene(scenes::MainMenu);
 }
 
 }  // namespace mv

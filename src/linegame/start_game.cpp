@@ -6,8 +6,8 @@
 #include "core/log.h"
 #include "core/ui_image.h"
 #include "core/world.h"
+#include "game/scene_names.h"
 #include "linegame/line_click.h"
-#include "linegame/line_keys.h"
 
 namespace mv {
 namespace {
@@ -100,7 +100,7 @@ void StartGame::ClickOnHome(int tapCount) {
         case 2:
             click();
             world().setTimeScale(1.0f);
-            world().loadScene(linescenes::MainMenu);
+            world().loadScene(scenes::MainMenu);
             break;
         case 3:
             click();
@@ -146,7 +146,7 @@ void StartGame::IngameOptions(int tapCount) {
 // its start waits on game time and would never end. The retry restarts it running.
 void StartGame::onRetryYesClick() {
     world().setTimeScale(1.0f);
-    world().loadScene(linescenes::EndLessGameMode);
+    world().loadScene(scenes::EndLessGameMode);
 }
 
 }  // namespace mv

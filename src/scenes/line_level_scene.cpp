@@ -15,13 +15,14 @@
 #include "core/view_top_pin.h"
 #include "core/world.h"
 #include "frontend/canvas_fit.h"
+#include "game/keys.h"
 #include "game/tags.h"
 #include "linegame/draw_line2.h"
 #include "linegame/hint_count.h"
 #include "linegame/level_file.h"
 #include "linegame/level_manager.h"
 #include "linegame/line_grid.h"
-#include "linegame/line_keys.h"
+#include "linegame/line_names.h"
 #include "linegame/segment_name.h"
 #include "scenes/line_level_layout.h"
 #include "scenes/line_level_pictures.h"
@@ -147,7 +148,7 @@ TopBand buildTopBand(World& world, int level) {
 void buildLineLevelScene(World& world) {
     Camera& camera = buildCamera(world);
     const std::vector<Handle<Object>> dots = buildBoard(world);
-    const int level = playableLevel(world.prefs().getInt(linekeys::CurrentLevel));
+    const int level = playableLevel(world.prefs().getInt(keys::CurrentLevel));
     const TopBand band = buildTopBand(world, level);
 
     Object& canvasObj = world.createObject("CanvasObj");

@@ -12,10 +12,12 @@
 #include "core/line_renderer.h"
 #include "core/object.h"
 #include "core/world.h"
+#include "game/family_key.h"
+#include "game/scene_names.h"
 #include "linegame/draw_line2.h"
 #include "linegame/level_manager.h"
 #include "linegame/line_grid.h"
-#include "linegame/line_keys.h"
+#include "linegame/line_names.h"
 #include "platform/headless.h"
 #include "platform/source_assets.h"
 #include "scenes/line_level_scene.h"
@@ -29,11 +31,10 @@ public:
     // `assets` replaces the source tree's data files.
     explicit LineLevel(int level = 1, std::unique_ptr<Assets> assets = nullptr) {
         world = makeHeadlessWorld(nullptr, 1, assets ? std::move(assets) : sourceAssets());
-        world->prefs().setInt(linekeys::CurrentLevel, level);
-        world->scenes().add(std::string(linescenes::EndLessGameMode),
-                            [](World& w) { buildLineLevelScene(w); });
-        world->scenes().add(std::string(linescenes::MainMenu), [](World&) {});
-        world->loadSceneNow(linescenes::EndLessGameMode);
+        world->prefs().setInt(keys::CurrentLevel, level);
+        world->scenes().add(std::string(scenes::EndLessGameMode), [](World& w) { buildLineLevelScene(w); });
+        world->scenes().add(std::string(scenes::MainMenu), [](World&) {});
+        world->loadSceneNow(scenes::EndLessGameMode);
         wake();
     }
 
@@ -52,7 +53,7 @@ public:
     void frames(int n) { runFrames(*world, n); }
     void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     int prefInt(std::string_view key) const { return world->prefs().getInt(key); }
-    int line(int segment) const { return prefInt(linekeys::numbered(linekeys::Line, segment)); }
+    int line(int segment) const { return prefInt(familyKey(families::Line, segment)); }
     const std::string& scene() const { return world->sceneName(); }
 
     Vec3 dotWorld(int dot) const {

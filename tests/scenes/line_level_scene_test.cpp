@@ -34,8 +34,8 @@ const Object* childNamed(const Object& o, std::string_view name) {
 // What the level controller, the detectors and the shell rely on in the scene.
 TEST(LineLevelScene, SceneHoldsTheGridTheSegmentsAndTheWiredController) {
     auto world = makeHeadlessWorld(nullptr, 1, sourceAssets());
-    world->scenes().add(std::string(linescenes::EndLessGameMode), [](World& w) { buildLineLevelScene(w); });
-    world->loadSceneNow(linescenes::EndLessGameMode);
+    world->scenes().add(std::string(scenes::EndLessGameMode), [](World& w) { buildLineLevelScene(w); });
+    world->loadSceneNow(scenes::EndLessGameMode);
     const Camera* camera = world->mainCamera();
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->orthographic);
@@ -197,8 +197,8 @@ TEST(LineLevelScene, HintBlinksTheLowestUndrawnEntryInBlueForSixTenthsOfASecond)
 
 TEST(LineLevelScene, HintAndResetBeforeTheLevelLoadedOnlyClick) {
     auto world = makeHeadlessWorld(nullptr, 1, sourceAssets());
-    world->scenes().add(std::string(linescenes::EndLessGameMode), [](World& w) { buildLineLevelScene(w); });
-    world->loadSceneNow(linescenes::EndLessGameMode);
+    world->scenes().add(std::string(scenes::EndLessGameMode), [](World& w) { buildLineLevelScene(w); });
+    world->loadSceneNow(scenes::EndLessGameMode);
     LevelManager* manager = world->find(linenames::Manager)->getComponent<LevelManager>();
     manager->OnHintClick();
     manager->OnResetClick();
@@ -342,7 +342,7 @@ TEST(LineLevelScene, EveryLevelDrawnFromItsSolutionWinsAndTheLastReturnsToTheMen
         for (int segment : s.manager()->solution()) s.drawSegment(segment);
         s.seconds(0.4f);
         if (level < kLineLevelCount) {
-            ASSERT_EQ(s.prefInt(linekeys::numbered(linekeys::LevelUnlock, level + 1)), 1);
+            ASSERT_EQ(s.prefInt(familyKey(families::LevelUnlock, level + 1)), 1);
             ASSERT_EQ(s.prefInt("CurrentLevel"), level + 1);
             s.wake();
         }
