@@ -4,7 +4,6 @@
 #include "core/audio.h"
 #include "core/audio_source.h"
 #include "core/button.h"
-#include "core/camera.h"
 #include "core/clip_library.h"
 #include "core/clip_names.h"
 #include "core/object.h"
@@ -17,7 +16,7 @@
 #include "frontend/rate_app_prompt.h"
 #include "frontend/splash_script.h"
 #include "frontend/start_script.h"
-#include "game/tags.h"
+#include "scenes/main_camera.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {
@@ -37,9 +36,7 @@ Animator& merryText(Object& title) {
 
 BootScene buildBootScene(World& world) {
     BootScene scene;
-    Object& camera = world.createObject("Main Camera");
-    camera.setTag(std::string(tags::MainCamera));
-    camera.addComponent<Camera>().backgroundColor = kNight;
+    addMainCamera(world, kNight);
 
     Object& splash = world.createObject("Splash");
     scene.splash = handleOf(splash.addComponent<SplashScript>());

@@ -5,7 +5,6 @@
 #include "core/animator.h"
 #include "core/audio.h"
 #include "core/audio_source.h"
-#include "core/camera.h"
 #include "core/clip_library.h"
 #include "core/clip_names.h"
 #include "core/object.h"
@@ -14,11 +13,11 @@
 #include "core/ui_text.h"
 #include "core/world.h"
 #include "frontend/canvas_fit.h"
-#include "game/tags.h"
 #include "linegame/menu_manager.h"
 #include "linegame/preload_script.h"
 #include "scenes/line_level_select.h"
 #include "scenes/line_palette.h"
+#include "scenes/main_camera.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {
@@ -27,9 +26,7 @@ namespace {
 constexpr float kMenuPulse = 1.6f;
 
 Object& paperCanvas(World& world, const UiKit& ui, const std::string& name) {
-    Object& camera = world.createObject("Main Camera");
-    camera.setTag(std::string(tags::MainCamera));
-    camera.addComponent<Camera>().backgroundColor = kLinePaper;
+    addMainCamera(world, kLinePaper);
     Object& canvas = world.createObject(name);
     canvas.addComponent<Canvas>();
     canvas.addComponent<CanvasFit>();

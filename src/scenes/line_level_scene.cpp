@@ -16,7 +16,6 @@
 #include "core/world.h"
 #include "frontend/canvas_fit.h"
 #include "game/keys.h"
-#include "game/tags.h"
 #include "linegame/draw_line2.h"
 #include "linegame/hint_count.h"
 #include "linegame/level_file.h"
@@ -28,6 +27,7 @@
 #include "scenes/line_level_pictures.h"
 #include "scenes/line_palette.h"
 #include "scenes/line_shell.h"
+#include "scenes/main_camera.h"
 #include "scenes/ui_kit.h"
 
 namespace mv {
@@ -44,12 +44,10 @@ constexpr float kMarkHalf = 0.15f;
 constexpr float kStraightAcrossHalf = 0.24f;
 
 Camera& buildCamera(World& world) {
-    Object& o = world.createObject("Main Camera");
-    o.setTag(std::string(tags::MainCamera));
+    Camera& camera = addMainCamera(world, kLinePaper);
+    Object& o = camera.object();
     o.transform().setPosition({0.0f, 0.0f, 10.0f});
-    Camera& camera = o.addComponent<Camera>();
     camera.orthographic = true;
-    camera.backgroundColor = kLinePaper;
     o.addComponent<OrthographicFit>().view = linelayout::kView;
     return camera;
 }

@@ -9,7 +9,6 @@
 #include "core/audio.h"
 #include "core/audio_source.h"
 #include "core/button.h"
-#include "core/camera.h"
 #include "core/canvas_group.h"
 #include "core/clip_library.h"
 #include "core/clip_names.h"
@@ -23,7 +22,7 @@
 #include "frontend/canvas_fit.h"
 #include "frontend/menu_animation.h"
 #include "frontend/self_turning_cube.h"
-#include "game/tags.h"
+#include "scenes/main_camera.h"
 #include "scenes/menu_cube.h"
 #include "scenes/rank_screen.h"
 #include "scenes/scene_effects.h"
@@ -109,10 +108,7 @@ Object& progressCircle(const Ui& ui, Button& modeButton, std::string name, Vec4 
 }
 
 void buildCubeAndTitle(World& world, const Ui& ui, Object& canvas, MenuAnimation& m) {
-    Object& camera = world.createObject("Main Camera");
-    camera.setTag(std::string(tags::MainCamera));
-    camera.addComponent<Camera>().backgroundColor = kNight;
-    camera.transform().setPosition(Vec3(0.0f, 0.0f, 10.0f));
+    addMainCamera(world, kNight).object().transform().setPosition(Vec3(0.0f, 0.0f, 10.0f));
 
     // The bobbing cube that forms in the intro.
     m.blackCubes = makeMaterial(kCubeTint);
