@@ -53,6 +53,7 @@ TutorialPlayerMovement::TutorialPlayerMovement() : CharacterWalker(tutorialWalke
 // ---- enabling and the first frame ----
 
 void TutorialPlayerMovement::Enabling() {
+    // The walker read "CurrentLevel" before this; the tutorial's board is always the first row.
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::CurrentLevel, 1);
     level = 1;
@@ -67,8 +68,6 @@ void TutorialPlayerMovement::Start() {
     yAxis = transform().position().y;
     alpha = 0.0f;
     if (Material* look = PlayerMat.get()) look->color.a = 0.0f;
-    level = 1;
-    val = CubeSizeTable::row(level).value_or(CubeSizeRow{}).n;
 }
 
 // ---- every frame ----
