@@ -41,7 +41,7 @@ void CharacterWalker::OnEnable() {
     if (transform().childCount() > 0)
         if (Animator* figure = transform().child(0).object().getComponent<Animator>())
             mycharacter = handleOf(*figure);
-    level = prefs.getInt(keys::CurrentLevel);
+    level = boardRow;
     val = CubeSizeTable::row(level).value_or(CubeSizeRow{}).n;
     if (Text* caption = Leveltxt.get())
         caption->text = std::string(settings_.captionPrefix) + std::to_string(prefs.getInt(keys::Levels));

@@ -53,6 +53,9 @@ public:
     Prefab LastPosParticle;               // the burst made at each step that starts
     Handle<Object> SpawnParticle;         // where the burst appears, and its parent
     std::shared_ptr<Material> PlayerMat;  // the figure's material; it fades after the goal
+    // The board's row of the cube sizes, set by the scene: its N decodes the tiles, whatever "CurrentLevel"
+    // another scene's loader left behind.
+    int boardRow = 0;
 
     void OnEnable() override;
     void Update() override;
@@ -108,7 +111,7 @@ protected:
     float yAxis = 0;
     Handle<Animator> mycharacter;  // of the first child: "walk" and "idle"
     Quat targetRotation = identityQuat();
-    int level = 0;  // "CurrentLevel"
+    int level = 0;  // `boardRow` as it was when enabled
     int val = 0;    // N of that row of the cube sizes; 0 for none, and then no tap is decoded
     int tapIndex = -1;
     bool isGameOver = false;  // a step onto the goal has started: no more taps

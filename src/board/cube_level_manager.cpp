@@ -46,7 +46,6 @@ void CubeLevelManager::OnEnable() {
     PreferenceStore& prefs = world().prefs();
     world().setTimeScale(1.0f);
     keepLevelInScene();
-    level = prefs.getInt(keys::CurrentLevel);
     prefs.setInt(keys::Moves, 0);
     prefs.setInt(keys::CurrentLevel, settings_.row);
     prefs.setInt(keys::isAuto, 0);
@@ -96,10 +95,9 @@ void CubeLevelManager::writeWorldRecordText() {
 void CubeLevelManager::Start() {
     PreferenceStore& prefs = world().prefs();
     if (settings_.showGemsAtStart) setText(GemsTxt, std::to_string(prefs.getInt(keys::Gems)));
-    // An incoming row the table does not know would leave the character nowhere: start on this scene's tile.
-    const std::optional<CubeSizeRow> row = CubeSizeTable::row(level);
-    const std::optional<CubeSizeRow> own = CubeSizeTable::row(settings_.row);
-    if (row || own) prefs.setInt(keys::CurrentIndex, (row ? row : own)->startTile);
+    // The start tile is this board's, whatever row the scene that loaded it named.
+    if (const std::optional<CubeSizeRow> own = CubeSizeTable::row(settings_.row))
+        prefs.setInt(keys::CurrentIndex, own->startTile);
 
     if (settings_.searchGroupsInHotseat || prefs.getInt(keys::isHotseat) <= 0) {
         const std::span<const CubeGroup> all = groups();
@@ -441,9 +439,9 @@ void CubeLevelManager::loadNext() {
     const int c = prefs.getInt(keys::Levels);
     const NextScene next = LevelSceneMap.next(c);
     if (const SceneLoad* load = std::get_if<SceneLoad>(&next)) {
+        if (!world().loadScene(load->scene)) return;
         prefs.setInt(keys::CurrentLevel, load->currentLevel);
         prefs.setInt(keys::Levels, c + 1);
-        world().loadScene(load->scene);
         return;
     }
     leaveFor(scenes::Menu);
@@ -458,9 +456,8 @@ void CubeLevelManager::OnRestartClick(Handle<Image> RetryBtn) {
 void CubeLevelManager::loadRestart() {
     PreferenceStore& prefs = world().prefs();
     const std::optional<SceneLoad> load = LevelSceneMap.restart(prefs.getInt(keys::Levels));
-    if (!load) return;
+    if (!load || !world().loadScene(load->scene)) return;
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
-    world().loadScene(load->scene);
 }
 
 void CubeLevelManager::OnBackClick(Handle<Image> HomeBtn) {
@@ -476,8 +473,7 @@ Routine CubeLevelManager::BackMenu() {
 }
 
 void CubeLevelManager::leaveFor(std::string_view scene) {
-    world().prefs().setInt(keys::FromMenu, 1);
-    world().loadScene(scene);
+    if (world().loadScene(scene)) world().prefs().setInt(keys::FromMenu, 1);
 }
 
 // ---- social buttons ----
@@ -525,7 +521,8 @@ void CubeLevelManager::keepLevelInScene() {
     PreferenceStore& prefs = world().prefs();
     if (prefs.getInt(keys::isHotseat) > 0) return;  // two players number their levels on their own series
     const int L = prefs.getInt(keys::Levels);
-    if (L >= 1 && LevelSceneMap.enter(L)) return;
+    const std::optional<SceneLoad> current = LevelSceneMap.enter(L);
+    if (L >= 1 && current && current->scene == settings_.scene) return;
     for (int first = 1; LevelSceneMap.enter(first); ++first) {
         const std::optional<SceneLoad> load = LevelSceneMap.enter(first);
         if (load && load->scene == settings_.scene) {

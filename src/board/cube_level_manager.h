@@ -200,7 +200,6 @@ protected:
         decoder.shared.Obstacle;                 // the top tile on which the last press on a top tile began
     bool& isInvalid = decoder.shared.isInvalid;  // a refusal feedback is running
 
-    int level = 0;
     int colorCode = 0;
     bool isVisible = false;
     bool isGemShown = false;

@@ -9,7 +9,6 @@
 #include "core/physics.h"
 #include "core/world.h"
 #include "game/cube_size_table.h"
-#include "game/keys.h"
 #include "game/tags.h"
 
 namespace mv {
@@ -24,7 +23,7 @@ int planeNumber(const std::string& name) {
 }  // namespace
 
 void PlaneRotator::OnEnable() {
-    level = world().prefs().getInt(keys::CurrentLevel);
+    level = boardRow;
     index = 0;
     checkTouch = true;
 }
@@ -34,7 +33,7 @@ void PlaneRotator::OnTriggerEnter(Collider& other) {
     const std::optional<CubeSizeRow> size = CubeSizeTable::row(level);
     if (!size) {
         // Without a board size there is no count to wait for; gathering would strand the cubes.
-        world().log().print("plane " + object().name() + ": no cube size for CurrentLevel " +
+        world().log().print("plane " + object().name() + ": no cube size for board row " +
                             std::to_string(level));
         checkTouch = false;
         return;

@@ -14,6 +14,9 @@ public:
     Handle<Transform> ParentObj;  // the cube's body; cubes return to it after a turn
     bool rotate = false;
     float speed = 100;  // degrees per second of scaled time
+    // The board's row of the cube sizes. Set by the scene: a "CurrentLevel" written by another scene's
+    // loader must never change how many cubes a turn gathers.
+    int boardRow = 0;
 
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
@@ -37,7 +40,7 @@ private:
     int index = 0;
     float rotation = 0;
     Quat qTo = identityQuat();
-    int level = 0;
+    int level = 0;  // `boardRow` as it was when enabled
 };
 
 }  // namespace mv

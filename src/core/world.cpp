@@ -233,7 +233,8 @@ bool World::requestLoad(std::string_view name, int framesLeft) {
         return false;
     }
     if (!load_) load_ = LoadRequest{std::string(name), framesLeft};
-    return true;
+    // A later request of the frame loses to the first: its caller must not act as if it were leaving.
+    return load_->name == name;
 }
 
 bool World::loadScene(std::string_view name) {

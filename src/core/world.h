@@ -93,7 +93,8 @@ public:
     SceneRegistry& scenes() { return scenes_; }
     const SceneRegistry& scenes() const { return scenes_; }
     // Requests are carried out at the end of the frame; the first request of a frame wins.
-    // Unknown names are logged and ignored.
+    // Unknown names are logged and ignored. True when a load of `name` will happen: a caller writes what
+    // the next scene reads only then.
     bool loadScene(std::string_view name);
     // The old scene keeps running for one more frame, then the new one replaces it.
     bool loadSceneInBackground(std::string_view name);

@@ -192,10 +192,10 @@ bool MenuInputs::loadLevelOfMode(int level) {
     // Out of range nothing loads and "Levels" keeps naming the level that is on screen.
     const std::optional<SceneLoad> load = LevelSceneMap.enter(level);
     if (!load) return false;
+    if (!world().loadScene(load->scene)) return false;
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::Levels, level);
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
-    world().loadScene(load->scene);
     return true;
 }
 
@@ -452,12 +452,13 @@ void MenuInputs::OnPopupCloseClick() {
 
 void MenuInputs::OnAutoLevelClick(int index) {
     click();
+    // The board's keys are written only for a board that will be loaded: the level on screen goes on
+    // reading "CurrentLevel" otherwise.
+    const std::optional<SceneLoad> load = AutoLevelSceneMap::enter(index);
+    if (!load || !world().loadScene(load->scene)) return;
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::AutoLevels, index);
-    const std::optional<SceneLoad> load = AutoLevelSceneMap::enter(index);
-    if (!load) return;
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
-    world().loadScene(load->scene);
 }
 
 // ---- mode-switch dialogs ----

@@ -18,4 +18,10 @@ std::optional<CubeSizeRow> row(int currentLevel) {
     return kRows[static_cast<std::size_t>(currentLevel - 1)];
 }
 
+int rowOfEdge(int n) {
+    for (int r = 1; r <= kRowCount; ++r)
+        if (kRows[static_cast<std::size_t>(r - 1)].n == n) return r;
+    return 0;
+}
+
 }  // namespace mv::CubeSizeTable

@@ -21,6 +21,8 @@ inline constexpr int kRowCount = 5;
 
 // Rows 1..kRowCount; none outside. Row 5 has no cube scene.
 std::optional<CubeSizeRow> row(int currentLevel);
+// The row of a cube of edge n; 0 when no row has that edge.
+int rowOfEdge(int n);
 
 }  // namespace CubeSizeTable
 }  // namespace mv

@@ -13,6 +13,7 @@
 #include "core/physics.h"
 #include "core/world.h"
 #include "game/animation_states.h"
+#include "game/cube_size_table.h"
 #include "game/tags.h"
 #include "scenes/cube_board.h"
 #include "scenes/mesh_child.h"
@@ -73,6 +74,7 @@ CharacterParts buildFigure(World& world, const BoardParts& board, int tile) {
         return parts;
     }
     parts.material = makeMaterial({0.95f, 0.45f, 0.3f, 1.0f});
+    parts.boardRow = CubeSizeTable::rowOfEdge(board.n);
 
     Object& root = world.createObject("Player");
     root.setTag(std::string(tags::Player));
@@ -117,6 +119,7 @@ CharacterParts buildFigure(World& world, const BoardParts& board, int tile) {
 
 void fitWalker(World& world, CharacterWalker& walker, const CharacterParts& parts) {
     walker.lm = kTapReach;
+    walker.boardRow = parts.boardRow;
     walker.Base = parts.base;
     walker.arc = parts.voice;
     walker.PlayerMat = parts.material;

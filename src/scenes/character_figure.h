@@ -29,6 +29,7 @@ struct CharacterParts {
     Handle<AudioSource> footsteps;
     Handle<AudioSource> voice;           // `arc`: the one-shots
     std::shared_ptr<Material> material;  // `PlayerMat`, shared by the body and the stand
+    int boardRow = 0;                    // the cube-size row of the board it stands on
 };
 
 // `tile` 0 stands it on the board's start tile N. The walker's sounds, templates and `lm` are set; its

@@ -9,6 +9,7 @@
 #include "core/object.h"
 #include "core/physics.h"
 #include "core/world.h"
+#include "game/cube_size_table.h"
 #include "game/layers.h"
 #include "game/tags.h"
 #include "scenes/board_layout.h"
@@ -111,6 +112,7 @@ BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
         auto& rotator = plane.addComponent<BoxCubeAnim>();
         rotator.ParentObj = parts.body;
         rotator.speed = options.speed;
+        rotator.boardRow = CubeSizeTable::rowOfEdge(n);
         rotator.setEnabled(false);
         plane.setActive(false);
         parts.planes.push_back(plane.handle());

@@ -11,6 +11,7 @@
 #include "core/physics.h"
 #include "core/world.h"
 #include "frontend/self_turning_cube.h"
+#include "game/cube_size_table.h"
 #include "game/tags.h"
 #include "scenes/cube_board.h"
 
@@ -65,6 +66,7 @@ Handle<Object> buildMenuCube(World& world, Transform* parent, Vec3 position) {
         auto& anim = plane.addComponent<CubeAnim>();
         anim.ParentObj = body.transform().handle();
         anim.speed = kTurnSpeed;
+        anim.boardRow = CubeSizeTable::rowOfEdge(kEdge);
         anim.setEnabled(false);
         plane.setActive(false);
         turning.TouchPlane.push_back(plane.handle());

@@ -10,7 +10,6 @@
 #include "core/object.h"
 #include "core/ui_text.h"
 #include "game/animation_states.h"
-#include "game/cube_size_table.h"
 #include "game/keys.h"
 #include "game/puzzle_mode.h"
 #include "game/tags.h"
@@ -48,16 +47,14 @@ WalkerSettings tutorialWalker() {
 
 TutorialPlayerMovement::TutorialPlayerMovement() : CharacterWalker(tutorialWalker()) {
     Offset = Vec3(0.0f);  // the tap mark lies on the tile
+    boardRow = 1;         // the tutorial's cube is always the smallest
 }
 
 // ---- enabling and the first frame ----
 
 void TutorialPlayerMovement::Enabling() {
-    // The walker read "CurrentLevel" before this; the tutorial's board is always the first row.
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::CurrentLevel, 1);
-    level = 1;
-    val = CubeSizeTable::row(level).value_or(CubeSizeRow{}).n;
     if (isBlitz(prefs))
         if (Object* message = firstChild(firstChild(ObstaclePopup.get())))
             if (Text* text = message->getComponent<Text>()) text->text = std::string(kBlitzPopupText);

@@ -70,6 +70,9 @@ public:
     }
 
     int prefInt(std::string_view key) const { return world->prefs().getInt(key); }
+    // The manager keeps a level of its own scene at entry; the panels read "Levels" when pressed, so a
+    // test of any level's buttons names it afterwards.
+    void playingLevel(int levels) { world->prefs().setInt(keys::Levels, levels); }
     const std::string& scene() const { return world->sceneName(); }
     Object& tile(Face face, int t) const { return *board.face(face).at(static_cast<size_t>(t - 1)); }
     // Active or not.

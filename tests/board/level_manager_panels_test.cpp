@@ -287,8 +287,9 @@ TEST(LevelManagerNavigation, NextGoesToTheNextLevelsScene) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
-        LevelFixture f({.levels = c.levels});
+        LevelFixture f;
         f.frames(1);
+        f.playingLevel(c.levels);
         Image& glow = highlightOf(f, "OnNextClick");
         f.manager->OnNextClick(handleOf(glow));
         EXPECT_FLOAT_EQ(glow.color.a, 1.0f);
@@ -300,9 +301,10 @@ TEST(LevelManagerNavigation, NextGoesToTheNextLevelsScene) {
 }
 
 TEST(LevelManagerNavigation, NextAfterTheLastLevelReturnsToTheMenu) {
-    LevelFixture f({.levels = 34});
+    LevelFixture f;
     f.manager->GameOver->setActive(true);
     f.frames(1);
+    f.playingLevel(34);
     f.click("OnNextClick");
     f.frames(1);
     EXPECT_EQ(f.scene(), scenes::Menu);
@@ -319,9 +321,10 @@ TEST(LevelManagerNavigation, RestartReloadsTheLevelsSceneAndKeepsTheLevel) {
     for (const Case& c :
          {Case{5, scenes::Level1, 1}, Case{16, scenes::Level2, 2}, Case{34, scenes::Level4, 4}}) {
         SCOPED_TRACE(c.levels);
-        LevelFixture f({.levels = c.levels});
+        LevelFixture f;
         f.manager->GameOver->setActive(true);
         f.frames(1);
+        f.playingLevel(c.levels);
         const Handle<Level1Manager> before = handleOf(*f.manager);
         f.click("OnRestartClick");
         f.frames(1);

@@ -224,7 +224,7 @@ TEST(PlaneRotator, TheSamePlaneAskedForAgainBeforeItsHandBackStillTurns) {
 
 TEST(PlaneRotator, WithoutABoardSizeNothingIsGathered) {
     RotatorFixture f(3);
-    f.world->prefs().setInt(keys::CurrentLevel, 0);
+    f.rotator(0).boardRow = 0;
     const auto start = f.positions();
     turnPlane(f.plane(0), false);
     runFrames(*f.world, 40);
@@ -256,6 +256,7 @@ TEST(CubeAnimTest, TurnsSlowlyRestsThenHandsBack) {
         auto& anim = plane.addComponent<CubeAnim>();
         anim.ParentObj = f.board.body;
         anim.speed = 100;
+        anim.boardRow = 1;
         anim.setEnabled(false);
         plane.setActive(true);
         anim.setEnabled(true);

@@ -108,6 +108,7 @@ struct Board {
         crystalPopup->setActive(false);
         walker = &figure.addComponent<Walker>();
         walker->lm = 1000;
+        walker->boardRow = 1;
         walker->ObstaclePopup = obstaclePopup->handle();
         walker->CrystalPopup = crystalPopup->handle();
         walker->setEnabled(false);

@@ -220,8 +220,10 @@ TEST(WalkerStep, StepsAskTheManagerOfTheCubeSceneThatHoldsTheLevel) {
                           {26, 4, true}, {34, 4, true},  {34, 3, false}, {35, 4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.levels << " lmgr" << c.slot);
-        WalkerFixture f({.levels = c.levels});
+        WalkerFixture f;
         f.fadeIn();
+        // Past the manager's entry, which keeps a level of its own scene.
+        f.world->prefs().setInt(keys::Levels, c.levels);
         const Handle<CubeLevelManager> manager = f.walker->lmgr1;
         f.walker->lmgr1 = {};
         Handle<CubeLevelManager>* slots[] = {&f.walker->lmgr1, &f.walker->lmgr2, &f.walker->lmgr3,

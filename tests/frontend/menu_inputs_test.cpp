@@ -453,10 +453,12 @@ TEST_F(LevelLoaders, FlatBoardButtonsLoadTheirBoards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         set(keys::CurrentLevel, 1);
+        set(keys::AutoLevels, 2);
         MenuInputs& mi = enterAndStart();
         mi.OnAutoLevelClick(c.index);
         frames(1);
-        EXPECT_EQ(key(keys::AutoLevels), c.index);
+        // Written only for a board that is loaded.
+        EXPECT_EQ(key(keys::AutoLevels), c.scene.empty() ? 2 : c.index);
         EXPECT_EQ(world->sceneName(), c.scene.empty() ? scenes::Level1 : c.scene);
         if (!c.scene.empty()) {
             EXPECT_EQ(key(keys::CurrentLevel), c.currentLevel);
