@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/animation.h"
@@ -22,6 +23,9 @@
 #include "frontend/canvas_fit.h"
 #include "frontend/menu_animation.h"
 #include "frontend/self_turning_cube.h"
+#include "game/keys.h"
+#include "game/mode_keys.h"
+#include "game/puzzle_mode.h"
 #include "scenes/main_camera.h"
 #include "scenes/menu_cube.h"
 #include "scenes/rank_screen.h"
@@ -70,6 +74,26 @@ Animation& clipsOn(Object& o, std::initializer_list<std::pair<const char*, Anima
     a.playAutomatically = false;
     for (const auto& [name, clip] : list) a.addClip(name, clip);
     return a;
+}
+
+std::string_view modeName(PuzzleMode mode) {
+    switch (mode) {
+        case PuzzleMode::Blitz:
+            return "Blitz";
+        case PuzzleMode::Chromatic:
+            return "Chromatic";
+        case PuzzleMode::Genius:
+            break;
+    }
+    return "Genius";
+}
+
+// A locked mode's popup names the mode whose wins open it, read from the game's own unlock chain.
+std::string unlockText(std::string_view shown, std::string_view flag) {
+    for (PuzzleMode mode : {PuzzleMode::Genius, PuzzleMode::Chromatic, PuzzleMode::Blitz})
+        if (modeKeys(mode).nextMode == flag)
+            return std::string(shown) + " opens after ten " + std::string(modeName(mode)) + " levels.";
+    return std::string(shown) + " is locked.";
 }
 
 // A lock over a mode button: it takes the press and shows the mode's popup.
@@ -177,11 +201,11 @@ void buildModePanel(const Ui& ui, Object& canvas, MenuAnimation& m) {
 
     m.ProgressCircletimer = progressCircle(ui, blitz, "ProgressCircletimer", kInk).handle();
     m.ProgressCircleColor = progressCircle(ui, chromatic, "ProgressCircleColor", kInk).handle();
-    Object& blitzPopup = lockPopup(ui, canvas, "BlitzPopup", "Blitz opens after ten Genius levels.");
+    Object& blitzPopup = lockPopup(ui, canvas, "BlitzPopup", unlockText("Blitz", keys::isBlitzUnlocked));
     Object& chromaticPopup =
-        lockPopup(ui, canvas, "ChromaticPopup", "Chromatic opens after ten Blitz levels.");
+        lockPopup(ui, canvas, "ChromaticPopup", unlockText("Chromatic", keys::isChromaticUnlocked));
     Object& hotseatPopup =
-        lockPopup(ui, canvas, "HotseatPopup", "Two players opens after ten Chromatic levels.");
+        lockPopup(ui, canvas, "HotseatPopup", unlockText("Two players", keys::isHotseatUnlocked));
     m.BlitzPopup = blitzPopup.handle();
     m.ChromaticPopup = chromaticPopup.handle();
     m.HotseatPopup = hotseatPopup.handle();

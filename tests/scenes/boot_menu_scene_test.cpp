@@ -9,6 +9,8 @@
 #include "core/audio_source.h"
 #include "core/button.h"
 #include "core/clip_names.h"
+#include "core/scene_lookup.h"
+#include "core/ui_text.h"
 #include "core/world.h"
 #include "frontend/bg_sound.h"
 #include "frontend/menu_animation.h"
@@ -155,6 +157,25 @@ TEST_F(BootMenuTest, ALockPopupClosesFromItsOwnButtons) {
         press("No");
         seconds(0.3f);
         EXPECT_FALSE(shown(c.popup));
+    }
+}
+
+// Each lock popup names the mode whose wins open it: Genius opens Chromatic, Chromatic opens Blitz, Blitz
+// opens two players.
+TEST_F(BootMenuTest, LockPopupsNameTheModeThatOpensThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ChromaticPopup", "Chromatic opens after ten Genius levels."},
+        {"BlitzPopup", "Blitz opens after ten Chromatic levels."},
+        {"HotseatPopup", "Two players opens after ten Blitz levels."},
+    };
+    world->loadSceneNow(scenes::Menu);
+    for (const auto& [popup, text] : cases) {
+        SCOPED_TRACE(popup);
+        const Transform* label = objectNamed(*world, popup).transform().findChild("Card");
+        ASSERT_TRUE(label);
+        label = label->findChild("Text");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->object().getComponent<Text>()->text, text);
     }
 }
 
