@@ -41,6 +41,7 @@ namespace {
 // The HUD bars let the board show through; refusals warn in red.
 const Vec4 kBar{0.09f, 0.11f, 0.2f, 0.8f};
 const Vec4 kWarn{0.9f, 0.25f, 0.22f, 1.0f};
+const Vec4 kShade{0.02f, 0.03f, 0.08f, 0.45f};
 
 constexpr float kFade = 0.3f;
 constexpr int kBodySize = 32;
@@ -73,6 +74,16 @@ struct Ui : UiKit {
                   Vec2 size = {600, 380}) const {
         Object& o = element(parent, std::move(name), {720, 1280}, {});
         o.getComponent<RectTransform>()->stretchToParent();
+        return withCard(o, message, size);
+    }
+
+    // The level's opening questions: a shade under the card takes every press beside it, so nothing turns
+    // or walks before the player has answered.
+    Object& openingPopup(Object& parent, std::string name, const std::string& message) const {
+        return withCard(cover(parent, std::move(name), kShade), message, {600, 380});
+    }
+
+    Object& withCard(Object& o, const std::string& message, Vec2 size) const {
         fades(o);
         Object& card = panel(o, "Card", size, {}, kPanel);
         label(card, "Message", message, kBodySize, {size.x - 40, size.y * 0.55f}, {0, size.y * 0.15f});
@@ -197,15 +208,15 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
 
     // Objective panels and the tutorial offer.
     Object& bg1 =
-        ui.popup(canvasObject, "Bg1", "Walk the figure to the gold tile\nin as few moves as you can");
+        ui.openingPopup(canvasObject, "Bg1", "Walk the figure to the gold tile\nin as few moves as you can");
     ui.button(card(bg1), "ObjectiveYesClick", "Got it", {240, 80}, {0, -120},
               [](CubeLevelManager& x) { x.ObjectiveYesClick(); });
     m.Bg1 = bg1.handle();
-    Object& bg2 = ui.popup(canvasObject, "Bg2", "Reach the gold tile\nbefore the clock runs out");
+    Object& bg2 = ui.openingPopup(canvasObject, "Bg2", "Reach the gold tile\nbefore the clock runs out");
     ui.button(card(bg2), "ObjectiveYesClick", "Got it", {240, 80}, {0, -120},
               [](CubeLevelManager& x) { x.ObjectiveYesClick(); });
     m.Bg2 = bg2.handle();
-    Object& offer = ui.popup(canvasObject, "Bg", "Would you like a quick tutorial?");
+    Object& offer = ui.openingPopup(canvasObject, "Bg", "Would you like a quick tutorial?");
     ui.button(card(offer), "StartYesClick", "Yes", {200, 80}, {-120, -120},
               [](CubeLevelManager& x) { x.StartYesClick(); });
     ui.button(

@@ -14,7 +14,9 @@
 
 #include "board/cube_level_manager.h"
 #include "core/button.h"
+#include "core/camera.h"
 #include "core/clip_names.h"
+#include "core/physics.h"
 #include "core/world.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
@@ -73,6 +75,30 @@ public:
     const std::string& scene() const { return world->sceneName(); }
     bool logged(std::string_view fragment) const { return world->log().contains(fragment); }
     int clapped() { return audioRecorder(*world).timesPlayed(clip_names::kApplause); }
+
+    Vec2 screenOf(const Object& o) const {
+        const Vec3 s = world->mainCamera()->worldToScreenPoint(o.transform().position());
+        return {s.x, s.y};
+    }
+    // A press there reaches the tile itself, not a cube in front of it.
+    bool inSight(const Object& tile) const {
+        const auto hit = world->physics().raycast(world->mainCamera()->screenPointToRay(screenOf(tile)));
+        return hit && &hit->object() == &tile;
+    }
+    // A finger's drag from one object to another over eight frames, then time for a turn to end.
+    void drag(const Object& from, const Object& to) {
+        Input& input = world->input();
+        const Vec2 a = screenOf(from);
+        const Vec2 b = screenOf(to);
+        input.pressPointer(a);
+        frames(1);
+        for (int i = 1; i <= 8; ++i) {
+            input.movePointer(a + (b - a) * (static_cast<float>(i) / 8.0f));
+            frames(1);
+        }
+        input.releasePointer();
+        seconds(0.8f);
+    }
 
     // Active or not.
     Object* named(std::string_view name) const {

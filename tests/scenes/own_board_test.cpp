@@ -8,8 +8,6 @@
 #include <tuple>
 
 #include "board/swipe_plane_map.h"
-#include "core/camera.h"
-#include "core/physics.h"
 #include "game/blue_count_table.h"
 #include "game/layers.h"
 #include "scenes/cube_scene_fixture.h"
@@ -21,32 +19,6 @@ const std::string_view kCubeScenes[] = {scenes::Level1, scenes::Level2, scenes::
 
 int firstLevelOf(std::string_view scene) {
     return BlueCountTable::forScene(scene)->firstLevel;
-}
-
-Vec2 screenOf(const World& world, const Object& o) {
-    const Vec3 s = world.mainCamera()->worldToScreenPoint(o.transform().position());
-    return {s.x, s.y};
-}
-
-// True when the press on the tile would reach it, not a cube or the HUD in front of it.
-bool pressable(World& world, const Object& tile) {
-    const Camera& camera = *world.mainCamera();
-    const auto hit = world.physics().raycast(camera.screenPointToRay(screenOf(world, tile)));
-    return hit && &hit->object() == &tile;
-}
-
-void drag(CubeSceneWorld& w, const Object& from, const Object& to) {
-    Input& input = w.world->input();
-    const Vec2 a = screenOf(*w.world, from);
-    const Vec2 b = screenOf(*w.world, to);
-    input.pressPointer(a);
-    w.frames(1);
-    for (int i = 1; i <= 8; ++i) {
-        input.movePointer(a + (b - a) * (static_cast<float>(i) / 8.0f));
-        w.frames(1);
-    }
-    input.releasePointer();
-    w.seconds(0.8f);
 }
 
 // Every small cube rests on a cell of the board's own lattice, and no two share one.
@@ -101,9 +73,9 @@ TEST(OwnBoard, FlatBoardButtonsThatLoadNothingLeaveTheCubeBeingPlayedWhole) {
         int turns = 0;
         for (Face face : kFaces) {
             const auto& tiles = w.built.board.face(face);
-            if (!pressable(*w.world, *tiles.front())) continue;
-            drag(w, *tiles.front(), *tiles[static_cast<size_t>(n - 1)]);
-            drag(w, *tiles.front(), *tiles[static_cast<size_t>(n * (n - 1))]);
+            if (!w.inSight(*tiles.front())) continue;
+            w.drag(*tiles.front(), *tiles[static_cast<size_t>(n - 1)]);
+            w.drag(*tiles.front(), *tiles[static_cast<size_t>(n * (n - 1))]);
             turns += 2;
         }
         EXPECT_GE(turns, 4);
