@@ -18,8 +18,9 @@
 namespace {
 
 void buildBoard(mv::World& w) {
+    // The camera looks down -z at the cubes, one of which hides the one behind it.
     mv::Object& cam = w.createObject("Main Camera");
-    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setPosition({0, 0, 10});
     cam.addComponent<mv::Camera>();
     for (int i = 0; i < 3; ++i) {
         mv::Object& cube = w.createObject("Cube " + std::to_string(i) + " 0 0");
@@ -27,6 +28,10 @@ void buildBoard(mv::World& w) {
         cube.transform().setPosition({static_cast<float>(i), 0, 0});
         cube.addComponent<mv::BoxCollider>();
     }
+    mv::Object& hidden = w.createObject("Cube 0 0 -2");
+    hidden.setTag("Bottom");
+    hidden.transform().setPosition({0, 0, -2});
+    hidden.addComponent<mv::BoxCollider>();
     w.createObject("Play").addComponent<mv::Button>();
 }
 

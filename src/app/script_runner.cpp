@@ -36,14 +36,6 @@ std::string text(bool b) {
     return b ? "true" : "false";
 }
 
-// Three decimals are plenty to read a board, and keep -0 and float noise out of the output.
-std::string text(Vec3 v) {
-    auto tidy = [](float f) { return std::round(f * 1000.0f) / 1000.0f + 0.0f; };
-    std::ostringstream s;
-    s << '(' << tidy(v.x) << ", " << tidy(v.y) << ", " << tidy(v.z) << ')';
-    return s.str();
-}
-
 // What a command sees: the world, the output, and its own line with readers that reject bad values.
 struct Context {
     World& world;
@@ -82,11 +74,11 @@ struct Context {
         throw ScriptError("no object tagged " + quoted(ref.substr(0, colon)) + " named " +
                           quoted(ref.substr(colon + 1)));
     }
+    // Where the game would see a press on OBJ land on OBJ itself; see aimAt.
     Vec2 screenPoint(int i) const {
-        const Object& o = object(i);
-        if (auto p = screenPointOf(world, o)) return *p;
-        throw ScriptError("no camera shows " + quoted(word(i)) + " (layer " + std::to_string(o.layer()) +
-                          ", at " + text(o.transform().position()) + ")");
+        const ScriptAim aim = aimAt(world, object(i));
+        if (aim.point) return *aim.point;
+        throw ScriptError(quoted(word(i)) + " " + aim.fault);
     }
     // X Y, or OBJ's screen point.
     Vec2 point() const {
@@ -285,11 +277,6 @@ void print(const Context& c) {
     c.out << c.word(0) << " = " << c.world.prefs().getInt(c.word(0)) << '\n';
 }
 
-// Names with spaces are quoted, so that a printed name can be pasted back into a script.
-std::string nameText(const std::string& name) {
-    return name.find_first_of(" \t") == std::string::npos ? name : '"' + name + '"';
-}
-
 void printTree(const Context& c, const Object& o, int depth) {
     c.out << std::string(static_cast<size_t>(depth) * 2, ' ') << nameText(o.name()) << " tag=" << o.tag()
           << " layer=" << o.layer() << " active=" << text(o.activeInHierarchy()) << '\n';
@@ -308,8 +295,8 @@ void printObject(const Context& c) {
     const bool enabled = allEnabled(o);
     const Transform& t = o.transform();
     c.out << nameText(o.name()) << " active=" << text(o.activeInHierarchy()) << " enabled=" << text(enabled)
-          << " tag=" << o.tag() << " layer=" << o.layer() << " position=" << text(t.position())
-          << " rotation=" << text(t.eulerAngles()) << " scale=" << text(t.lossyScale()) << '\n';
+          << " tag=" << o.tag() << " layer=" << o.layer() << " position=" << vectorText(t.position())
+          << " rotation=" << vectorText(t.eulerAngles()) << " scale=" << vectorText(t.lossyScale()) << '\n';
 }
 
 struct Command {

@@ -14,6 +14,7 @@
 //   print-scene                                   the scene's name, then its object tree, one line an object
 // OBJ is a name or Tag:Name (see findScriptObject), quoted when it holds spaces. SCENE, NAME and TEXT run to
 // the end of the line, so they may hold spaces. Screen points are pixels with the origin at the bottom left.
+// A command on OBJ fails when the game could not pick OBJ there: see aimAt.
 #pragma once
 
 #include <iosfwd>

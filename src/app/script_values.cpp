@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace mv {
 
@@ -24,6 +25,17 @@ std::optional<bool> parseScriptBool(std::string_view word) {
     if (word == "true") return true;
     if (word == "false") return false;
     return std::nullopt;
+}
+
+std::string vectorText(Vec3 v) {
+    auto tidy = [](float f) { return std::round(f * 1000.0f) / 1000.0f + 0.0f; };
+    std::ostringstream s;
+    s << '(' << tidy(v.x) << ", " << tidy(v.y) << ", " << tidy(v.z) << ')';
+    return s.str();
+}
+
+std::string nameText(const std::string& name) {
+    return name.find_first_of(" \t") == std::string::npos ? name : '"' + name + '"';
 }
 
 }  // namespace mv

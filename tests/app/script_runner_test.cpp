@@ -14,6 +14,8 @@
 #include "core/ui_scroll_rect.h"
 #include "core/ui_text.h"
 #include "platform/headless.h"
+#include "platform/source_assets.h"
+#include "scenes/scene_list.h"
 
 namespace mv {
 namespace {
@@ -84,6 +86,21 @@ void buildBoard(World& w, Clicks& clicks) {
     place(w, "Badge", "Untagged", {1, 0, 0}, kHudLayer);   // both cameras show it: the later one wins
     place(w, "Aside", "Untagged", {-3, 0, 0}, kHudLayer);  // outside the HUD view: the main camera shows it
     place(w, "Lost", "Untagged", {0, 0, 20});              // behind every camera
+    place(w, "Astray", "Untagged", {40, 0, 0});            // in front of the cameras, off screen
+    // Aiming at objects the way the game picks them: the main camera looks down -z from z = 10.
+    place(w, "Lid", "Top", {-1, -2, 1});
+    place(w, "Far", "Untagged", {-1, -2, -1});                         // behind the lid
+    w.createObject("Decal").transform().setPosition({-1, -2, -1.5f});  // drawn only: nothing to hit
+    Object& shadow = w.createObject("Shadow");
+    shadow.transform().setPosition({-2, -3, 0});
+    shadow.setActive(false);
+    place(w, "Off", "Untagged", {3, 3, 0}).getComponent<BoxCollider>()->setEnabled(false);
+    // Held by a child in front of it, as a grip around something small.
+    Object& bulb = w.createObject("Bulb");
+    bulb.transform().setPosition({-3, 3, -1});
+    Object& grip = w.createObject("Grip", &bulb.transform());
+    grip.transform().setLocalPosition({0, 0, 1});
+    grip.addComponent<SphereCollider>();
     w.createObject("Input").addComponent<PointerLog>();
 
     button(w, "Play", clicks.inactive, false);
@@ -215,11 +232,13 @@ TEST_F(ScriptRunnerTest, TapLandsWhereTheCameraThatShowsTheObjectSeesIt) {
         Vec3 position;
     };
     const Case cases[] = {
-        {"Top:3", "Main Camera", {1, 2, 0}},  {"Side:3", "Main Camera", {-2, 0, 0}},
-        {"3", "Main Camera", {-2, 0, 0}},      // the first of the two, in creation order
-        {"Twin", "Main Camera", {0, -3, 0}},   // the active one, though created second
-        {"Ghost", "Main Camera", {2, -2, 0}},  // inactive objects can still be pointed at
-        {"Badge", "Hud Camera", {1, 0, 0}},   {"Aside", "Main Camera", {-3, 0, 0}},
+        {"Top:3", "Main Camera", {1, 2, 0}},       {"Side:3", "Main Camera", {-2, 0, 0}},
+        {"3", "Main Camera", {-2, 0, 0}},           // the first of the two, in creation order
+        {"Twin", "Main Camera", {0, -3, 0}},        // the active one, though created second
+        {"Shadow", "Main Camera", {-2, -3, 0}},     // inactive, with nothing to hit: still a place
+        {"Decal", "Main Camera", {-1, -2, -1.5f}},  // nothing to hit, whatever is in front
+        {"Bulb", "Main Camera", {-3, 3, -1}},       // hit through its child
+        {"Badge", "Hud Camera", {1, 0, 0}},        {"Aside", "Main Camera", {-3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -271,6 +290,12 @@ TEST_F(ScriptRunnerTest, DragMovesInEvenStepsAndEndsExactlyOnTheTarget) {
     r = run("drag Top:3 Side:3");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(pointer().size(), 6u + 1 + ScriptRunner::kDefaultDragMoves + 1);
+
+    // Both ends are checked before the finger goes down.
+    const size_t before = pointer().size();
+    r = run("drag Side:3 Far");
+    EXPECT_EQ(r.message, "fixture.txt:1: 'Far' is hidden behind 'Top:Lid'");
+    EXPECT_EQ(pointer().size(), before);
 }
 
 TEST_F(ScriptRunnerTest, ClickUsesOnlyTheFirstActiveInteractableButton) {
@@ -380,6 +405,25 @@ TEST_F(ScriptRunnerTest, PrintSceneShowsTheObjectTree) {
               "  Light tag=Untagged layer=0 active=true\n");
 }
 
+// In a real cube scene from the default camera, a drag meant for the bottom face would land on the back face
+// and turn one of its planes; the line stops instead, naming what is in front.
+TEST(ScriptRunnerOnBoard, RefusesTilesTheCameraCannotHit) {
+    std::unique_ptr<World> world = makeHeadlessWorld(nullptr, 1, test::sourceAssets());
+    registerScenes(world->scenes());
+    std::ostringstream out;
+    const auto run = [&](const std::string& script) {
+        std::istringstream in(script);
+        return ScriptRunner(*world, "board.txt", out).run(in);
+    };
+    ScriptResult r =
+        run("set isRated 1\nset Levels 8\nset CurrentLevel 2\nload Level2\nwait 1\n"
+            "click ObjectiveYesClick\nwait 0.6\nclick StartNoClick\nwait 1.5\n"
+            "drag Bottom:1 Bottom:4\n");
+    EXPECT_EQ(r.message, "board.txt:10: 'Bottom:1' is hidden behind 'Back:3'");
+    r = run("wait 1\nexpect Moves 0\ndrag Top:5 Top:6\nwait 1\nexpect Moves 1\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
 std::string repeated(const std::string& s, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += s;
@@ -412,7 +456,11 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
         {header + "tap Nobody", 3, "no object named 'Nobody'"},
         {header + "press Top:9", 3, "no object tagged 'Top' named '9'"},
         {header + "drag Top:3 Nobody", 3, "no object named 'Nobody'"},
-        {header + "tap Lost", 3, "no camera shows 'Lost' (layer 0, at (0, 0, 20))"},
+        {header + "tap Lost", 3, "'Lost' is behind the camera (at (0, 0, 20))"},
+        {header + "press Astray", 3, "'Astray' is off screen (at (40, 0, 0))"},
+        {header + "tap Far", 3, "'Far' is hidden behind 'Top:Lid'"},
+        {header + "move Ghost", 3, "'Ghost' is inactive, so no ray can hit it"},
+        {header + "tap Off", 3, "'Off' is hidden: the ray from its screen point hits nothing"},
         {header + "load Nowhere", 3, "no scene named 'Nowhere' in the build"},
         {"load Sticky\n\nload Board", 3, "expected scene 'Board' within 5 frames, found 'Sticky'"},
         {header + "expect Moves 3", 3, "expected Moves = 3, found 0"},
