@@ -3,14 +3,19 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "board/box_cube_anim.h"
 #include "board/walk_script.h"
 #include "core/object.h"
 #include "core/preference_store.h"
+#include "game/blue_count_table.h"
 #include "game/keys.h"
 #include "game/layers.h"
+#include "game/level_scene_map.h"
+#include "game/scene_names.h"
 #include "game/tags.h"
 
 namespace mv::soak {
@@ -173,9 +178,33 @@ std::vector<std::string> storeFaults(const PreferenceStore& prefs) {
     return faults;
 }
 
+std::vector<std::string> sceneKeyFaults(World& world) {
+    std::vector<std::string> faults;
+    const PreferenceStore& prefs = world.prefs();
+    const std::string& scene = world.sceneName();
+    const auto expect = [&](std::string_view key, int want) {
+        const int v = prefs.getInt(key);
+        if (v != want)
+            faults.push_back("stored \"" + std::string(key) + "\" is " + std::to_string(v) + " in " + scene +
+                             ", whose own is " + std::to_string(want));
+    };
+    if (const BlueCountTable* table = BlueCountTable::forScene(scene)) {
+        const std::optional<SceneLoad> own = LevelSceneMap.enter(table->firstLevel);
+        if (own) expect(keys::CurrentLevel, own->currentLevel);
+        // Two players number their levels on a series of their own.
+        const int levels = prefs.getInt(keys::Levels);
+        const std::optional<SceneLoad> of = LevelSceneMap.enter(levels);
+        if (prefs.getInt(keys::isHotseat) <= 0 && (levels < 1 || !of || of->scene != scene))
+            faults.push_back("stored \"Levels\" is " + std::to_string(levels) + ", not a level of " + scene);
+    } else if (scene == scenes::Tutorial || scene == scenes::ColorTutorial) {
+        expect(keys::CurrentLevel, 1);
+    }
+    return faults;
+}
+
 std::vector<std::string> allFaults(World& world) {
     std::vector<std::string> faults = boardFaults(world);
-    for (auto more : {transformFaults(world), storeFaults(world.prefs())})
+    for (auto more : {transformFaults(world), storeFaults(world.prefs()), sceneKeyFaults(world)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }

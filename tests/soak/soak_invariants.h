@@ -16,6 +16,9 @@ std::vector<std::string> boardFaults(const World& world);
 std::vector<std::string> transformFaults(const World& world);
 // Stored counters below zero or outside the values the game gives them.
 std::vector<std::string> storeFaults(const PreferenceStore& prefs);
+// A cube scene's "CurrentLevel" other than its own row, or a "Levels" that is not one of its levels; a
+// tutorial's "CurrentLevel" other than the smallest cube's.
+std::vector<std::string> sceneKeyFaults(World& world);
 
 std::vector<std::string> allFaults(World& world);
 

@@ -68,6 +68,15 @@ TEST(SoakInvariants, CatchAShiftedCubeANaNAndANegativeCounter) {
 
     world->prefs().setInt("Moves", -1);
     EXPECT_EQ(storeFaults(world->prefs()).size(), 1u);
+    world->prefs().setInt("Moves", 0);
+
+    // Keys another scene's loader would have written.
+    ASSERT_TRUE(sceneKeyFaults(*world).empty());
+    world->prefs().setInt("CurrentLevel", 3);
+    EXPECT_EQ(sceneKeyFaults(*world).size(), 1u);
+    world->prefs().setInt("CurrentLevel", 1);
+    world->prefs().setInt("Levels", 8);
+    EXPECT_EQ(sceneKeyFaults(*world).size(), 1u);
 }
 
 }  // namespace
