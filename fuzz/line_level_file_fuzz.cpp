@@ -1,6 +1,7 @@
 // Any bytes as the line puzzle's level file: reading stays defined, a file the check refuses gives no level
 // either, and a file that passes gives every level exactly its entry count of segments, each one of the
-// grid's.
+// grid's and none twice.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto* segments = std::get_if<std::vector<int>>(&solution);
         if (level < 1 || level > mv::kLineLevelCount) continue;
         if (!segments || static_cast<int>(segments->size()) != *mv::hintCountOf(level)) std::abort();
-        for (int s : *segments)
-            if (s < 1 || s > mv::linegrid::kSegmentCount) std::abort();
+        std::array<bool, mv::linegrid::kSegmentCount + 1> seen{};
+        for (int s : *segments) {
+            if (s < 1 || s > mv::linegrid::kSegmentCount || seen[static_cast<size_t>(s)]) std::abort();
+            seen[static_cast<size_t>(s)] = true;
+        }
     }
     return 0;
 }

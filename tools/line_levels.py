@@ -145,10 +145,13 @@ def main():
     for level, (name, strokes) in enumerate(FIGURES, 1):
         segments = [s for stroke in strokes for s in expand(stroke, table)]
         want = HINT_COUNT[level - 1] if level <= len(HINT_COUNT) else None
-        ok = len(segments) == want and len(set(segments)) == len(segments)
+        # A segment drawn twice would be one line of the picture for two of the level's entries.
+        repeats = sorted({s for s in segments if segments.count(s) > 1})
+        ok = len(segments) == want and not repeats
         if report or not ok:
             print(f"{level:2} {name:14} {len(segments):3} want {want} {'ok' if ok else 'WRONG'}"
-                  f"{'' if len(set(segments)) == len(segments) else ' (repeats)'}", file=sys.stderr)
+                  f"{' (repeats segment ' + ', '.join(map(str, repeats)) + ')' if repeats else ''}",
+                  file=sys.stderr)
         bad |= not ok
         lines.append(f"  <hint>")
         lines.append(f"    <name>{name}</name>")
@@ -157,7 +160,7 @@ def main():
         lines.append("  </hint>")
     lines.append("</levels>")
     if bad or len(FIGURES) != len(HINT_COUNT):
-        sys.exit(f"{len(FIGURES)} figures; fix the counts above")
+        sys.exit(f"{len(FIGURES)} figures; fix the figures marked WRONG above")
     print("\n".join(lines))
 
 

@@ -39,7 +39,7 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     if (!data.assets) return data.exitCode;
     std::unique_ptr<World> world =
         makeHeadlessWorld(openStore(options, err), options.seed, std::move(data.assets));
-    if (!options.quiet) printLogLines(*world, err);
+    printLogLines(*world, options, err);
     registerScenes(world->scenes());
     if (options.scene) {
         if (!world->scenes().find(*options.scene)) {

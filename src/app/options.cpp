@@ -72,6 +72,8 @@ void addFlags(CLI::App& app, AppOptions& o, std::string& boot, std::string& size
     CLI::Option* headless =
         app.add_flag("--headless", o.headless, "Run without a window, as fast as possible");
     app.add_flag("--quiet", o.quiet, "Print no log lines on standard error");
+    app.add_flag("--verbose", o.verbose,
+                 "Print the developer's traces of play among the log lines (not with --quiet)");
     app.add_option("--seed", o.seed, "Seed of the world's random source")
         ->transform(kSeed)
         ->capture_default_str();

@@ -13,7 +13,8 @@ enum class BootGame { cube, lines };
 
 struct AppOptions {
     bool headless = false;
-    bool quiet = false;  // no log lines on standard error
+    bool quiet = false;    // no log lines on standard error
+    bool verbose = false;  // the developer's traces of play too (--quiet wins)
     std::uint64_t seed = 1;
     std::optional<std::string>
         prefsPath;  // none: the player's store (windowed) or a throwaway one (headless)

@@ -63,7 +63,7 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::unique_ptr<Asse
         services.device = std::make_unique<DesktopDevice>();
     }
     auto world = std::make_unique<World>(std::move(services), options.seed);
-    if (!options.quiet) printLogLines(*world, err);
+    printLogLines(*world, options, err);
     connectServiceLogs(*world);
     registerScenes(world->scenes());
     return world;

@@ -294,12 +294,12 @@ Routine AutoPlayerMovement::UpdateLevel() {
 Routine AutoPlayerMovement::report(std::string url) {
     // No host set: the report stays in the game.
     if (url.empty()) co_return;
-    world().log().print("url " + url);
+    world().log().debug("url " + url);
     const HttpRequest request = world().device().httpGet(url);
     while (!request.done()) co_await next_frame();
     PreferenceStore& prefs = world().prefs();
     if (request.result().ok()) {
-        world().log().print("post succesful");
+        world().log().debug("post succesful");
         prefs.setInt(keys::Registered, 1);
     } else {
         world().log().print("post error");

@@ -137,7 +137,7 @@ void CubeLevelManager::recolourSurface() {
 
 void CubeLevelManager::tagAndDraw() {
     const int L = levels();
-    if (!settings_.drawLog.empty()) world().log().print(std::string(settings_.drawLog) + std::to_string(L));
+    if (!settings_.drawLog.empty()) world().log().debug(std::string(settings_.drawLog) + std::to_string(L));
     const std::span<const CubeGroup> all = groups();
     const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
     for (size_t g = 0; g < all.size(); ++g) {
@@ -422,7 +422,7 @@ void CubeLevelManager::Updatescore() {
     PreferenceStore& prefs = world().prefs();
     const int L = levels();
     if (!settings_.timeoutLog.empty())
-        world().log().print(std::string(settings_.timeoutLog) + std::to_string(L));
+        world().log().debug(std::string(settings_.timeoutLog) + std::to_string(L));
     const int time = prefs.getInt(keys::Time);
     setText(YourRecord, std::to_string(time) + std::string(settings_.yourRecordUnit));
     setText(WorldRecord, secondsText(std::min(time, recordOrBuiltIn(prefs, PuzzleMode::Blitz, L))));
@@ -526,7 +526,7 @@ void CubeLevelManager::keepLevelInScene() {
     for (int first = 1; LevelSceneMap.enter(first); ++first) {
         const std::optional<SceneLoad> load = LevelSceneMap.enter(first);
         if (load && load->scene == settings_.scene) {
-            world().log().print("Levels " + std::to_string(L) + " is not a level of " +
+            world().log().debug("Levels " + std::to_string(L) + " is not a level of " +
                                 std::string(settings_.scene) + ": playing level " + std::to_string(first));
             prefs.setInt(keys::Levels, first);
             return;

@@ -101,8 +101,8 @@ void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
 void SwipeDecoder::checkFace(SwipeBoard& board, Face face, int a, int b) {
     if (shared.loggedFaces[static_cast<size_t>(face)]) {
         Log& log = host_.world().log();
-        log.print("ind1 " + std::to_string(a));
-        log.print("ind2 " + std::to_string(b));
+        log.debug("ind1 " + std::to_string(a));
+        log.debug("ind2 " + std::to_string(b));
     }
     const bool colorMode = colorModeOn(host_.world().prefs());
     const SwipeOutcome outcome = SwipePlaneMap(board.cubeSize(), face, a, b, colorMode);

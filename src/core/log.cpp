@@ -5,15 +5,15 @@ namespace {
 constexpr size_t kKeptLines = 2000;
 }
 
-void Log::print(std::string_view line) {
+void Log::write(LogLevel level, std::string_view line) {
     if (lines_.size() >= kKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kKeptLines / 2);
-    lines_.emplace_back(line);
-    if (sink_) sink_(line);
+    lines_.push_back({level, std::string(line)});
+    if (sink_) sink_(level, line);
 }
 
 bool Log::contains(std::string_view fragment) const {
-    for (const auto& l : lines_)
-        if (l.find(fragment) != std::string::npos) return true;
+    for (const LogLine& l : lines_)
+        if (l.text.find(fragment) != std::string::npos) return true;
     return false;
 }
 

@@ -112,7 +112,7 @@ void LevelSelection::fillLevel(int L) {
         if (playable < 1) {
             tint(image(cell, level_cell::Badge), tints.grey);
             if (mode == PuzzleMode::Genius)
-                world().log().print("else completed " + std::to_string(L - 1) + " " +
+                world().log().debug("else completed " + std::to_string(L - 1) + " " +
                                     std::to_string(playable));
         }
     }

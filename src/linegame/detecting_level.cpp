@@ -27,7 +27,7 @@ void detecting_level::OnTriggerEnter2D(Collider2D& other) {
     if (o.tag() != linenames::ColliderTag) return;
     const auto segment = segmentOfName(o.name());
     if (!segment) return;
-    world().log().print(std::to_string(*segment));
+    world().log().debug(std::to_string(*segment));
     world().prefs().setInt(familyKey(families::Line, *segment), 1);
 }
 

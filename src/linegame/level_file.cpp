@@ -1,5 +1,7 @@
 #include "linegame/level_file.h"
 
+#include <array>
+
 #include "core/xml.h"
 #include "linegame/decimal_text.h"
 #include "linegame/hint_count.h"
@@ -86,6 +88,9 @@ std::variant<std::vector<int>, LevelFileError> solutionOf(const std::vector<Hint
     const HintForm& form = forms[static_cast<size_t>(level - 1)];
     std::vector<int> segments;
     segments.reserve(static_cast<size_t>(*count));
+    // A segment named twice is one line of the figure standing for two of the level's entries: the figure
+    // shown is not the level's.
+    std::array<int, linegrid::kSegmentCount + 1> ordinalOf{};
     for (int k = 1; k <= *count; ++k) {
         const auto entry = form.find(std::to_string(k));
         if (entry == form.end())
@@ -97,6 +102,12 @@ std::variant<std::vector<int>, LevelFileError> solutionOf(const std::vector<Hint
             return fault(file, level,
                          "ordinal " + std::to_string(k) + " holds " + quoted(entry->second) +
                              ", not a segment number from 1 to 106");
+        int& first = ordinalOf[static_cast<size_t>(*segment)];
+        if (first > 0)
+            return fault(file, level,
+                         "ordinal " + std::to_string(k) + " repeats segment " + std::to_string(*segment) +
+                             " of ordinal " + std::to_string(first));
+        first = k;
         segments.push_back(*segment);
     }
     return segments;

@@ -30,7 +30,7 @@ struct LevelFileError {
 std::variant<std::vector<HintForm>, LevelFileError> readHintForms(std::string_view text,
                                                                   std::string_view file);
 
-// The segments of `level` in ordinal order, one per entry `HintCount` gives it.
+// The segments of `level` in ordinal order, one per entry `HintCount` gives it, no segment twice.
 std::variant<std::vector<int>, LevelFileError> solutionOf(const std::vector<HintForm>& forms, int level,
                                                           std::string_view file);
 

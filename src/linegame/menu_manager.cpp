@@ -39,7 +39,7 @@ void MenuManager::LoadGame(int inputCount) {
     if (inputCount < 1 || inputCount > 4) return;
     click();
     if (const char* logged = kLogged[static_cast<size_t>(inputCount - 1)])
-        world().log().print(logged);
+        world().log().debug(logged);
     else
         setShown(levelSelection, true);
 }

@@ -123,7 +123,7 @@ void StartGame::SkipLevel(int SkipCount) {
             break;
         case 2:
             click();
-            world().log().print("PlayVideo");
+            world().log().debug("PlayVideo");
             break;
         case 3:
             click();
@@ -139,7 +139,7 @@ void StartGame::IngameOptions(int tapCount) {
     static constexpr std::array<const char*, 3> kPlaceholders = {"ShopMenu", "Option Menu", "Skip Level"};
     if (tapCount < 1 || tapCount > 3) return;
     click();
-    world().log().print(kPlaceholders[static_cast<size_t>(tapCount - 1)]);
+    world().log().debug(kPlaceholders[static_cast<size_t>(tapCount - 1)]);
 }
 
 // The level scene sets no time scale of its own, so a retry from a paused dialog would restart it frozen:

@@ -19,7 +19,7 @@ DesktopDevice::~DesktopDevice() = default;
 
 void DesktopDevice::vibrate() {
     if (!haptics_->rumble(kRumbleStrength, kRumbleMilliseconds))
-        log().print("device: vibrate (no haptic device)");
+        log().debug("device: vibrate (no haptic device)");
 }
 
 Reachability DesktopDevice::reachability() const {
@@ -44,7 +44,7 @@ bool DesktopDevice::launchUrl(std::string_view url) {
         log().print("device: " + error);
         return false;
     }
-    log().print("device: opened " + std::string(url));
+    log().debug("device: opened " + std::string(url));
     return true;
 }
 

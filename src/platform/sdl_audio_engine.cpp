@@ -214,7 +214,7 @@ std::unique_ptr<AudioEngine> openSdlAudio(ClipLibrary clips, const SdlAudioOptio
         const std::string driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
         const int frequency = device->spec().frequency;
         auto engine = std::make_unique<SdlAudioEngine>(std::move(clips), std::move(device));
-        engine->log().print("audio: mixer on \"" + driver + "\" at " + std::to_string(frequency) + " Hz");
+        engine->log().debug("audio: mixer on \"" + driver + "\" at " + std::to_string(frequency) + " Hz");
         return engine;
     }
     auto recorder = std::make_unique<AudioRecorder>(std::move(clips));

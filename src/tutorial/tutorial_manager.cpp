@@ -113,7 +113,7 @@ void TutorialManager::EnablePlane(int index, bool isReverse, ScriptedSwipe swipe
     if (step(world()) > kLastSwipeStep) return;
     PreferenceStore& prefs = world().prefs();
     if (swipe == ScriptedSwipe::first) {
-        world().log().print("is swipe1");
+        world().log().debug("is swipe1");
         prefs.setInt(keys::Tutorial, kFirstSwipeStep);
         startRoutine(EnableBulb());
         setShown(Swipe1, false);
@@ -121,7 +121,7 @@ void TutorialManager::EnablePlane(int index, bool isReverse, ScriptedSwipe swipe
         beep();
         startRoutine(DisableSwipe1());
     } else {
-        world().log().print("is swipe2");
+        world().log().debug("is swipe2");
         prefs.setInt(keys::Tutorial, 6);
         startRoutine(EnableTap2());
         setShown(Swipe2, false);
@@ -141,14 +141,14 @@ void TutorialManager::tapBulb(Object& part) {
     startRoutine(DisableBulb());
     switch (action) {
         case BulbAction::showOrbit:
-            world().log().print("tutorial is 1");
+            world().log().debug("tutorial is 1");
             setOrbit(true);
             setShown(Swipe3, true);
             setShown(Tut1Txt, true);
             setShown(lastText, true);
             break;
         case BulbAction::showMessage:
-            world().log().print("tutorial is 2");
+            world().log().debug("tutorial is 2");
             setOrbit(false);
             world().device().vibrate();
             setShown(Tap6, true);
@@ -157,7 +157,7 @@ void TutorialManager::tapBulb(Object& part) {
             startRoutine(EnableTutorial3());
             break;
         case BulbAction::startSwipes:
-            world().log().print("tutorial is 3");
+            world().log().debug("tutorial is 3");
             startRoutine(StartTutorial());
             break;
         case BulbAction::enableTap:

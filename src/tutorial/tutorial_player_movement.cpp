@@ -135,7 +135,7 @@ void TutorialPlayerMovement::stepArrived() {
         }
         walkedTwice = true;
     } else {
-        world().log().print("enable swipe");
+        world().log().debug("enable swipe");
         prefs.setInt(keys::Tutorial, 5);
         if (manager) {
             startRoutine(manager->DisableTap());

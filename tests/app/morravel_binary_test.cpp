@@ -52,24 +52,49 @@ TEST_F(MorravelBinary, UnusableCommandLinesExitTwo) {
     }
 }
 
-TEST_F(MorravelBinary, HeadlessRunsPrintTheGamesLogOnStandardErrorUnlessQuiet) {
+// Play-throughs of normal sessions: by default standard error carries only what a player or maintainer must
+// know, --verbose adds the developer's traces of play, and --quiet silences both.
+TEST_F(MorravelBinary, HeadlessLogsShowTracesOnlyWithVerboseAndNothingWhenQuiet) {
+    const std::string scripts = std::string(MORRAVEL_TEST_DIR) + "/scripts/";
     // No "Levels" in a fresh store: the scene says which level it plays instead.
     const std::filesystem::path start = game.file("start.txt", "load Level1\nframes 2\n");
     struct Case {
         std::vector<std::string> args;
-        std::string err;  // the whole of it
+        std::string err;                  // the whole of it by default
+        std::vector<std::string> traces;  // whole lines, with --verbose only
     };
     const Case cases[] = {
-        {{"--headless", "--script", start.string()},
-         "morravel: Levels 0 is not a level of Level1: playing level 1\n"},
-        {{"--headless", "--quiet", "--script", start.string()}, ""},
+        {{"--script", start.string()}, "", {"Levels 0 is not a level of Level1: playing level 1"}},
+        {{"--script", scripts + "level3_chromatic_start.txt"}, "", {"lev 17", "ind1 21", "ind2 22"}},
+        {{"--boot", "lines", "--script", scripts + "lines_level1_wins.txt"}, "", {"37", "11", "43", "10"}},
+        {{"--script", scripts + "tutorial_two_players_to_race.txt"},
+         "morravel: Multiplayer is not in this build: back to the menu\n",
+         {"tutorial is 1", "is swipe2", "enable swipe"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args[1]);
-        const test::GameExit e = game.run(c.args);
+        SCOPED_TRACE(c.args.back());
+        std::vector<std::string> args = {"--headless", "--seed", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        test::GameExit e = game.run(args);
         EXPECT_EQ(e.code, 0) << e.err;
-        EXPECT_EQ(e.out, "");
         EXPECT_EQ(e.err, c.err);
+
+        args.push_back("--verbose");
+        e = game.run(args);
+        EXPECT_EQ(e.code, 0) << e.err;
+        EXPECT_NE(e.err.find(c.err), std::string::npos) << e.err;
+        for (const std::string& trace : c.traces)
+            EXPECT_NE(e.err.find("morravel: " + trace + "\n"), std::string::npos) << trace << " in " << e.err;
+
+        for (bool verbose : {false, true}) {
+            std::vector<std::string> quiet = args;
+            if (!verbose) quiet.pop_back();
+            quiet.push_back("--quiet");
+            e = game.run(quiet);
+            EXPECT_EQ(e.code, 0) << e.err;
+            EXPECT_EQ(e.out, "");
+            EXPECT_EQ(e.err, "") << "verbose " << verbose;
+        }
     }
 }
 

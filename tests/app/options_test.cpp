@@ -28,6 +28,7 @@ TEST(Options, DefaultsStartTheCubeGameWithSeedOne) {
     const AppOptions& o = p.result.options;
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.quiet);
+    EXPECT_FALSE(o.verbose);
     EXPECT_EQ(o.seed, 1u);
     EXPECT_FALSE(o.prefsPath);
     EXPECT_FALSE(o.scriptPath);
@@ -36,12 +37,14 @@ TEST(Options, DefaultsStartTheCubeGameWithSeedOne) {
 }
 
 TEST(Options, ReadsEveryFlag) {
-    const Parsed p = parse({"--headless", "--quiet", "--seed", "18446744073709551615", "--prefs", "p.sqlite",
-                            "--script", "play.txt", "--scene", "EndLess GameMode", "--boot", "lines"});
+    const Parsed p =
+        parse({"--headless", "--quiet", "--verbose", "--seed", "18446744073709551615", "--prefs", "p.sqlite",
+               "--script", "play.txt", "--scene", "EndLess GameMode", "--boot", "lines"});
     ASSERT_FALSE(p.result.exitCode) << p.err;
     const AppOptions& o = p.result.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.quiet);
+    EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.seed, 18446744073709551615u);
     EXPECT_EQ(o.prefsPath, "p.sqlite");
     EXPECT_EQ(o.scriptPath, "play.txt");
@@ -58,7 +61,8 @@ TEST(Options, SeedsAreReadAsDecimal) {
 TEST(Options, HelpListsTheFlagsAndEndsTheRun) {
     const Parsed p = parse({"--help"});
     EXPECT_EQ(p.result.exitCode, 0);
-    for (const char* flag : {"--headless", "--quiet", "--seed", "--prefs", "--script", "--scene", "--boot"})
+    for (const char* flag :
+         {"--headless", "--quiet", "--verbose", "--seed", "--prefs", "--script", "--scene", "--boot"})
         EXPECT_NE(p.out.find(flag), std::string::npos) << flag;
 }
 

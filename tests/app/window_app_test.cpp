@@ -33,6 +33,28 @@ TEST_F(WindowApp, ScreenshotsNeedNoDisplayAndHaveTheRequestedSize) {
     EXPECT_EQ(loaded.image.height, 160);
 }
 
+// The offscreen game logs through the same filter as a headless run: a fresh Level3 plays level 17 and draws
+// it, which only --verbose shows.
+TEST_F(WindowApp, AnOffscreenRunShowsTheTracesOnlyWithVerbose) {
+    const std::vector<std::string> run = {
+        "--screenshot", (dir / "shot.png").string(), "--after", "0.2", "--size", "90x160", "--scene",
+        "Level3"};
+    struct Case {
+        std::vector<std::string> flags;
+        bool traces;
+    };
+    const Case cases[] = {{{}, false}, {{"--verbose"}, true}, {{"--verbose", "--quiet"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.flags));
+        std::vector<std::string> args = run;
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const test::GameExit e = game.run(args, test::GameProcess::kNoDisplay);
+        ASSERT_EQ(e.code, 0) << e.err;
+        for (const char* trace : {"morravel: Levels 0 is not a level of Level3", "morravel: lev 17\n"})
+            EXPECT_EQ(e.err.find(trace) != std::string::npos, c.traces) << trace << " in " << e.err;
+    }
+}
+
 // A start with no --scene draws the boot's title; the menu's intro draws the title and the cube, and the
 // mode panel has come in by 4 s.
 TEST_F(WindowApp, TheBootTheIntroAndTheMenuAreDrawn) {

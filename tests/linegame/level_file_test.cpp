@@ -71,6 +71,13 @@ TEST(LevelFile, FaultyDataIsRefusedNamingFileLevelAndFault) {
          3, "ordinal 3 is missing"},
         {"duplicated ordinal", fileWith(2, hint(4, "<object dot=\"2\">9</object>")), 2, "ordinal 2 appears"},
         {"duplicated name", fileWith(5, hint(7, "<name>again</name>")), 5, "more than one \"name\""},
+        {"segment named twice",
+         fileWith(4,
+                  "<hint><object dot=\"1\">8</object><object dot=\"2\">9</object>"
+                  "<object dot=\"3\"> 30</object><object dot=\"4\">1</object>"
+                  "<object dot=\"5\">30</object><object dot=\"6\">2</object>"
+                  "<object dot=\"7\">3</object></hint>"),
+         4, "ordinal 5 repeats segment 30 of ordinal 3"},
         {"object without dot", fileWith(9, hint(12, "<object>3</object>")), 9, "without \"dot\""},
         {"segment 0", fileWith(39, "<hint>" + std::string("<object dot=\"1\">0</object>") + "</hint>"), 39,
          "\"0\""},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/animator.h"
+#include "core/log.h"
 #include "game/keys.h"
 #include "linegame/level_select_locks.h"
 #include "linegame/shell_fixture.h"
@@ -69,7 +70,7 @@ TEST_F(LineMenuTest, MenuButtonsClickAtEightTenthsAndOnlyLevelsOpensAPanel) {
         }
         if (*c.logged) {
             ASSERT_EQ(world->log().lines().size(), lines + 1);
-            EXPECT_EQ(world->log().lines().back(), c.logged);
+            EXPECT_EQ(world->log().lines().back(), (LogLine{LogLevel::debug, c.logged}));
         } else {
             EXPECT_EQ(world->log().lines().size(), lines);
         }

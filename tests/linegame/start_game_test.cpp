@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/animator.h"
+#include "core/log.h"
 #include "core/ui_image.h"
 #include "linegame/shell_fixture.h"
 
@@ -156,10 +157,10 @@ TEST_F(StartGameTest, HandlersClickAtSevenTenthsAndIgnoreUnknownArguments) {
         if (c.clicks) {
             EXPECT_FLOAT_EQ(audio().events().back().volume, 0.7f);
         }
-        const std::vector<std::string>& log = world->log().lines();
+        const std::vector<LogLine>& log = world->log().lines();
         if (*c.logged) {
             ASSERT_EQ(log.size(), lines + 1);
-            EXPECT_EQ(log.back(), c.logged);
+            EXPECT_EQ(log.back(), (LogLine{LogLevel::debug, c.logged}));
         } else {
             EXPECT_EQ(log.size(), lines);
         }

@@ -13,6 +13,7 @@
 #include "core/animator.h"
 #include "core/camera.h"
 #include "core/clip_library.h"
+#include "core/log.h"
 #include "core/material.h"
 #include "core/mesh_renderer.h"
 #include "core/ui_canvas.h"
@@ -150,14 +151,15 @@ TEST(LargerCubeScenes, EachManagersQuirks) {
                         m.checkFrontTouch(2, 1);
                         break;
                 }
-                const std::vector<std::string>& lines = w.world->log().lines();
+                const std::vector<LogLine>& lines = w.world->log().lines();
                 const bool logs = c.loggedFaces[static_cast<size_t>(face)];
                 ASSERT_GE(lines.size(), before + (logs ? 2 : 0));
                 if (logs) {
-                    EXPECT_EQ(lines[before], "ind1 2");
-                    EXPECT_EQ(lines[before + 1], "ind2 1");
+                    EXPECT_EQ(lines[before], (LogLine{LogLevel::debug, "ind1 2"}));
+                    EXPECT_EQ(lines[before + 1], (LogLine{LogLevel::debug, "ind2 1"}));
                 } else {
-                    for (size_t i = before; i < lines.size(); ++i) EXPECT_NE(lines[i].rfind("ind", 0), 0u);
+                    for (size_t i = before; i < lines.size(); ++i)
+                        EXPECT_NE(lines[i].text.rfind("ind", 0), 0u);
                 }
             }
         }
