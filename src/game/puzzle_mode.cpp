@@ -64,4 +64,16 @@ std::string_view tutorialShownKey(PuzzleMode mode) {
     return keys::isTutorialShown3;
 }
 
+std::string_view modeName(PuzzleMode mode) {
+    switch (mode) {
+        case PuzzleMode::Blitz:
+            return "Blitz";
+        case PuzzleMode::Chromatic:
+            return "Chromatic";
+        case PuzzleMode::Genius:
+            break;
+    }
+    return "Genius";
+}
+
 }  // namespace mv

@@ -18,6 +18,9 @@ bool colorModeOn(const PreferenceStore& prefs);  // the colour rules, also under
 // Writes both flags, leaving the other modes off.
 void setPuzzleMode(PreferenceStore& prefs, PuzzleMode mode);
 
+// The mode's name as the player sees it: "Genius", "Chromatic", "Blitz".
+std::string_view modeName(PuzzleMode mode);
+
 // The number the tips and tutorial-offer flags give a mode: 1 Blitz, 2 Chromatic, 3 Genius.
 int modeNumber(PuzzleMode mode);
 std::string_view tipsKey(PuzzleMode mode);

@@ -76,18 +76,6 @@ Animation& clipsOn(Object& o, std::initializer_list<std::pair<const char*, Anima
     return a;
 }
 
-std::string_view modeName(PuzzleMode mode) {
-    switch (mode) {
-        case PuzzleMode::Blitz:
-            return "Blitz";
-        case PuzzleMode::Chromatic:
-            return "Chromatic";
-        case PuzzleMode::Genius:
-            break;
-    }
-    return "Genius";
-}
-
 // A locked mode's popup names the mode whose wins open it, read from the game's own unlock chain.
 std::string unlockText(std::string_view shown, std::string_view flag) {
     for (PuzzleMode mode : {PuzzleMode::Genius, PuzzleMode::Chromatic, PuzzleMode::Blitz})

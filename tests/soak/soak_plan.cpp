@@ -6,26 +6,11 @@
 #include "scenes/scene_list.h"
 
 namespace mv::soak {
-namespace {
-
-const char* modeName(PuzzleMode mode) {
-    switch (mode) {
-        case PuzzleMode::Genius:
-            return "Genius";
-        case PuzzleMode::Chromatic:
-            return "Chromatic";
-        case PuzzleMode::Blitz:
-            return "Blitz";
-    }
-    return "Unknown";
-}
-
-}  // namespace
 
 std::string SoakCase::label() const {
     std::string name;
     for (char c : scene) name += (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-    return name + "_" + modeName(mode);
+    return name + "_" + std::string(modeName(mode));
 }
 
 std::vector<SoakCase> soakCases() {
