@@ -91,34 +91,31 @@ bool startScene(World& world, const AppOptions& options, std::ostream& err) {
     return true;
 }
 
-// What the window adds over the game: for now, the notice that progress is not being saved.
-struct WindowNotices {
-    SaveNotice saveNotice;
+// After each frame of the world, so the notice comes on the frame saving stops working.
+void watchSaving(World& world, SaveNotice& notice) {
+    notice.update(world.prefs().saveProblem(), world.time().unscaledTime);
+}
 
-    // After each frame of the world, so the notice starts on the frame its problem appears.
-    void observe(World& world) { saveNotice.update(world.prefs().saveProblem(), world.time().unscaledTime); }
-};
-
-// What is drawn over the cameras this frame: the user interface, the hook's additions, then the window's own
-// notices on top of all.
-void fillOverlay(World& world, const WindowAppHooks& hooks, const WindowNotices& notices,
+// What is drawn over the cameras this frame: the user interface, the hook's additions, then the notice that
+// progress is not being saved, on top of all.
+void fillOverlay(World& world, const WindowAppHooks& hooks, const SaveNotice& notice,
                  ScreenOverlay& overlay) {
     overlay.clear();
     if (UserInterface* ui = world.ui()) ui->draw(world, overlay);
     if (hooks.drawOverlay) hooks.drawOverlay(world, overlay);
-    notices.saveNotice.draw(world.screen(), world.time().unscaledTime, overlay);
+    notice.draw(world.screen(), world.time().unscaledTime, overlay);
 }
 
 int takeScreenshot(const AppOptions& options, World& world, GlRenderer& renderer, const WindowAppHooks& hooks,
                    std::ostream& err) {
     const auto frames = static_cast<long>(options.screenshotAfter * 60.0 + 0.5);
     ScreenOverlay overlay;
-    WindowNotices notices;
+    SaveNotice notice;
     for (long i = 0; i < frames; ++i) {
         world.runFrame(kHeadlessFrame);
-        notices.observe(world);
+        watchSaving(world, notice);
     }
-    fillOverlay(world, hooks, notices, overlay);
+    fillOverlay(world, hooks, notice, overlay);
     renderer.render(world, overlay);
     const std::string failed = savePng(renderer.readPixels(), *options.screenshotPath);
     if (!failed.empty()) {
@@ -135,7 +132,7 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
     using Clock = std::chrono::steady_clock;
     WindowEvents events(window, world.input());
     ScreenOverlay overlay;
-    WindowNotices notices;
+    SaveNotice notice;
     FrameSignature shown;
     Clock::time_point last = Clock::now();
     for (;;) {
@@ -146,9 +143,9 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
         if (read.quit || world.device().quitRequested()) return kExitOk;
         if (read.resized) world.setScreen(window.drawableSize());
         world.runFrame(std::chrono::duration<double>(start - last).count());
-        notices.observe(world);
+        watchSaving(world, notice);
         last = start;
-        fillOverlay(world, hooks, notices, overlay);
+        fillOverlay(world, hooks, notice, overlay);
         FrameSignature next = FrameSignature::of(world, overlay);
         if (read.resized || read.exposed || !(next == shown)) {
             renderer.render(world, overlay);
