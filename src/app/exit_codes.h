@@ -4,7 +4,8 @@
 namespace mv {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;  // the run itself went wrong (a failed script line, no window backend)
-inline constexpr int kExitUsage = 2;   // the command line or a file it names is unusable
+inline constexpr int kExitFailed = 1;   // the run itself went wrong (a failed script line, no window backend)
+inline constexpr int kExitUsage = 2;    // the command line or a file it names is unusable
+inline constexpr int kExitUnsaved = 3;  // the run went as scripted, but progress it wrote was not saved
 
 }  // namespace mv

@@ -7,6 +7,7 @@
 #include "app/exit_codes.h"
 #include "app/game_data.h"
 #include "app/log_lines.h"
+#include "app/save_report.h"
 #include "app/script_runner.h"
 #include "platform/headless.h"
 #include "platform/sqlite_preference_store.h"
@@ -55,11 +56,10 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     ScriptRunner runner(*world, scriptPath, out);
     const ScriptResult result = runner.run(script);
     out.flush();
-    if (!result.ok) {
-        err << result.message << '\n';
-        return kExitFailed;
-    }
-    return kExitOk;
+    if (!result.ok) err << result.message << '\n';
+    const bool unsaved = reportUnsavedProgress(world->prefs(), err);
+    if (!result.ok) return kExitFailed;
+    return unsaved ? kExitUnsaved : kExitOk;
 }
 
 }  // namespace mv

@@ -1,8 +1,8 @@
 // One line of a play-through script, split into words.
 //
-// `#` outside double quotes starts a comment that runs to the end of the line; words are separated by spaces or tabs. Double
-// quotes group spaces into one word and are not part of it: "Cube 0 0 0" and Top:"Cube 1 2 0" are one word
-// each. A quote left open runs to the end of the line.
+// `#` outside double quotes starts a comment that runs to the end of the line; words are separated by spaces
+// or tabs. Double quotes group spaces into one word and are not part of it: "Cube 0 0 0" and Top:"Cube 1 2 0"
+// are one word each. A quote left open runs to the end of the line.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "app/exit_codes.h"
 #include "app/game_data.h"
 #include "app/log_lines.h"
+#include "app/save_report.h"
 #include "platform/audio_recorder.h"
 #include "platform/clip_synth.h"
 #include "platform/desktop_device.h"
@@ -18,6 +19,7 @@
 #include "platform/memory_preference_store.h"
 #include "platform/physics_world.h"
 #include "platform/recording_device.h"
+#include "platform/save_notice.h"
 #include "platform/sdl_audio_engine.h"
 #include "platform/service_logs.h"
 #include "platform/sqlite_preference_store.h"
@@ -89,24 +91,32 @@ bool startScene(World& world, const AppOptions& options, std::ostream& err) {
     return true;
 }
 
-// What is drawn over the cameras this frame: the user interface, then the hook's additions.
-void fillOverlay(World& world, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
+// After each frame of the world, so the notice comes on the frame saving stops working.
+void watchSaving(World& world, SaveNotice& notice) {
+    notice.update(world.prefs().saveProblem(), world.time().unscaledTime);
+}
+
+// What is drawn over the cameras this frame: the user interface, the hook's additions, then the notice that
+// progress is not being saved, on top of all.
+void fillOverlay(World& world, const WindowAppHooks& hooks, const SaveNotice& notice,
+                 ScreenOverlay& overlay) {
     overlay.clear();
     if (UserInterface* ui = world.ui()) ui->draw(world, overlay);
     if (hooks.drawOverlay) hooks.drawOverlay(world, overlay);
-}
-
-void drawFrame(World& world, GlRenderer& renderer, const WindowAppHooks& hooks, ScreenOverlay& overlay) {
-    fillOverlay(world, hooks, overlay);
-    renderer.render(world, overlay);
+    notice.draw(world.screen(), world.time().unscaledTime, overlay);
 }
 
 int takeScreenshot(const AppOptions& options, World& world, GlRenderer& renderer, const WindowAppHooks& hooks,
                    std::ostream& err) {
     const auto frames = static_cast<long>(options.screenshotAfter * 60.0 + 0.5);
     ScreenOverlay overlay;
-    for (long i = 0; i < frames; ++i) world.runFrame(kHeadlessFrame);
-    drawFrame(world, renderer, hooks, overlay);
+    SaveNotice notice;
+    for (long i = 0; i < frames; ++i) {
+        world.runFrame(kHeadlessFrame);
+        watchSaving(world, notice);
+    }
+    fillOverlay(world, hooks, notice, overlay);
+    renderer.render(world, overlay);
     const std::string failed = savePng(renderer.readPixels(), *options.screenshotPath);
     if (!failed.empty()) {
         err << "morravel: --screenshot: " << failed << '\n';
@@ -122,6 +132,7 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
     using Clock = std::chrono::steady_clock;
     WindowEvents events(window, world.input());
     ScreenOverlay overlay;
+    SaveNotice notice;
     FrameSignature shown;
     Clock::time_point last = Clock::now();
     for (;;) {
@@ -132,8 +143,9 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
         if (read.quit || world.device().quitRequested()) return kExitOk;
         if (read.resized) world.setScreen(window.drawableSize());
         world.runFrame(std::chrono::duration<double>(start - last).count());
+        watchSaving(world, notice);
         last = start;
-        fillOverlay(world, hooks, overlay);
+        fillOverlay(world, hooks, notice, overlay);
         FrameSignature next = FrameSignature::of(world, overlay);
         if (read.resized || read.exposed || !(next == shown)) {
             renderer.render(world, overlay);
@@ -183,8 +195,10 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
     std::unique_ptr<World> world = makeWorld(options, std::move(data.assets), err);
     world->setScreen(opened.window->drawableSize());
     if (!startScene(*world, options, err)) return kExitUsage;
-    if (screenshot) return takeScreenshot(options, *world, *created.renderer, hooks, err);
-    return play(*opened.window, *world, *created.renderer, hooks);
+    const int code = screenshot ? takeScreenshot(options, *world, *created.renderer, hooks, err)
+                                : play(*opened.window, *world, *created.renderer, hooks);
+    reportUnsavedProgress(world->prefs(), err);
+    return code;
 }
 
 }  // namespace mv

@@ -3,8 +3,25 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mv {
+
+// Why writes are not reaching the store's file.
+enum class SaveProblem {
+    none,
+    diskFull,
+    readOnly,  // the file or its folder cannot be written
+    failed,    // any other fault: the file is in use, unusable, or the system refused the write
+};
+
+// The writes that are only in memory, and why.
+struct UnsavedWrites {
+    SaveProblem problem = SaveProblem::none;
+    std::string location;           // the file they were meant for
+    std::string reason;             // the system's own words
+    std::vector<std::string> keys;  // in key order; empty when everything written is saved
+};
 
 class PreferenceStore {
 public:
@@ -20,8 +37,13 @@ public:
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
-    // Makes every write so far durable; the engine calls it before each frame begins.
+    // Makes every write so far durable; the engine calls it before each frame begins. A write that cannot be
+    // saved stays in memory, readable, and the next commit tries again.
     virtual void commit() {}
+
+    // Cheap enough to ask every frame. A store that keeps nothing on disk by design has no problem.
+    virtual SaveProblem saveProblem() const { return SaveProblem::none; }
+    virtual UnsavedWrites unsavedWrites() const { return {}; }
 };
 
 }  // namespace mv

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +25,7 @@
 #include <sqlite3.h>
 
 #include "platform/memory_preference_store.h"
+#include "platform/session_preference_store.h"
 
 namespace mv {
 namespace fs = std::filesystem;
@@ -37,6 +40,10 @@ constexpr int kIntKind = 0;
 constexpr int kFloatKind = 1;
 constexpr int kStringKind = 2;
 constexpr int kBusyTimeoutMs = 250;
+// The store is a few pages: merging the log into the file every few dozen commits keeps the log near
+// 128 KiB, so a nearly full disk still takes every commit, and a log grown by one large write shrinks back.
+constexpr int kCheckpointPages = 32;
+constexpr int kLogSizeLimit = 256 * 1024;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -89,6 +96,32 @@ std::string pragmaText(sqlite3* db, const char* sql) {
     return {};
 }
 
+SaveProblem problemOfErrno(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return SaveProblem::diskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SaveProblem::readOnly;
+        default:
+            return SaveProblem::failed;
+    }
+}
+
+SaveProblem problemOf(int code, int systemErrno) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return SaveProblem::diskFull;
+        case SQLITE_READONLY:
+            return SaveProblem::readOnly;
+        default:
+            return problemOfErrno(systemErrno);
+    }
+}
+
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -134,17 +167,38 @@ public:
         try {
             writePending();
             pending_.clear();
-            failing_ = false;
+            if (failure_)
+                std::fprintf(stderr, "morravel: preferences are saved to %s again\n", path_.c_str());
+            failure_.reset();
         } catch (const SqliteFailure& e) {
             if (sqlite3_get_autocommit(db_.get()) == 0) {
                 sqlite3_step(rollback_.get());
                 sqlite3_reset(rollback_.get());
             }
-            if (!failing_)
-                std::fprintf(stderr, "morravel: could not save preferences to %s (%s); will retry\n",
+            const SaveProblem problem = problemOf(e.code, sqlite3_system_errno(db_.get()));
+            if (!failure_ || failure_->problem != problem) {
+                std::fprintf(stderr,
+                             "morravel: could not save preferences to %s (%s); they are kept in memory and "
+                             "saving is tried again every frame\n",
                              path_.c_str(), e.what());
-            failing_ = true;
+                // A log that cannot grow is written again from its start once all of it is merged into the
+                // file: then the next try needs no new space.
+                sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            failure_ = Failure{problem, e.what()};
         }
+    }
+
+    SaveProblem saveProblem() const override { return failure_ ? failure_->problem : SaveProblem::none; }
+
+    UnsavedWrites unsavedWrites() const override {
+        UnsavedWrites unsaved;
+        unsaved.location = path_.string();
+        if (!failure_) return unsaved;
+        unsaved.problem = failure_->problem;
+        unsaved.reason = failure_->reason;
+        for (const auto& entry : pending_) unsaved.keys.push_back(entry.first);
+        return unsaved;
     }
 
 private:
@@ -177,7 +231,11 @@ private:
     MemoryPreferenceStore cache_;
     std::map<std::string, Value, std::less<>> pending_;
     fs::path path_;
-    bool failing_ = false;
+    struct Failure {
+        SaveProblem problem;
+        std::string reason;
+    };
+    std::optional<Failure> failure_;  // set while commits fail
 };
 
 static_assert(std::variant_size_v<SqlitePreferenceStore::Value> == 3);
@@ -186,11 +244,18 @@ static_assert(std::is_same_v<std::variant_alternative_t<kFloatKind, SqlitePrefer
 static_assert(
     std::is_same_v<std::variant_alternative_t<kStringKind, SqlitePreferenceStore::Value>, std::string>);
 
+// A store, and what the player is told about it (nothing when all went well).
+struct Opened {
+    std::unique_ptr<PreferenceStore> store;
+    std::string message;
+};
+
 // Why a file at the path was not opened as a store.
 struct Refusal {
     bool keepAside;                             // the file is not a store: move it away and start afresh
     std::string reason;                         // short, for the player
-    std::unique_ptr<PreferenceStore> fallback;  // values that could still be read, when not kept aside
+    SaveProblem problem = SaveProblem::failed;  // why progress cannot be saved, when not kept aside
+    MemoryPreferenceStore values{};             // what could still be read, when not kept aside
 };
 
 struct NotOurs {
@@ -253,12 +318,80 @@ Layout inspect(sqlite3* db) {
     return Layout::foreign;
 }
 
-std::unique_ptr<MemoryPreferenceStore> memoryCopy(MemoryPreferenceStore values) {
-    return std::make_unique<MemoryPreferenceStore>(std::move(values));
+fs::path withSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// Why the folder the log goes in, or the file, cannot be written; nothing when both can.
+std::optional<std::string> whyNotWritable(const fs::path& path) {
+    const auto said = [](int error) { return std::error_code(error, std::generic_category()).message(); };
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only: " + said(errno);
+    if (access(path.c_str(), W_OK) != 0) {
+        const int error = errno;
+        if (error != ENOENT) return "the file is read-only: " + said(error);
+    }
+    return std::nullopt;
+}
+
+// An absolute file: URI for `path`, whatever characters it holds.
+std::string fileUri(const fs::path& path, std::string_view query) {
+    std::string uri = "file://";
+    for (const char c : fs::absolute(path).string()) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                           std::string_view("/-._~").find(c) != std::string_view::npos;
+        if (plain) {
+            uri += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", u);
+            uri += escaped;
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+// Reads a store that cannot be written, leaving it exactly as it is: the progress is shown and this
+// session's writes stay in memory.
+std::variant<Opened, Refusal> openReadOnly(const fs::path& path, const std::string& whyNot) {
+    std::error_code ec;
+    const std::uintmax_t logSize = fs::file_size(withSuffix(path, "-wal"), ec);
+    // With no log to merge the file alone is the store, read as it lies: no lock, no companion file is
+    // made. A log left by a crash holds the latest writes, and reading it needs its index.
+    const bool unmergedLog = !ec && logSize > 0;
+    const std::string uri = fileUri(path, unmergedLog ? "mode=ro" : "mode=ro&immutable=1");
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Db db(raw);
+    MemoryPreferenceStore values;
+    try {
+        if (rc != SQLITE_OK) fail(db.get(), rc);
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        const Layout layout = inspect(db.get());
+        if (layout == Layout::foreign) return Refusal{true, "it holds data the game did not write"};
+        if (layout == Layout::newer)
+            return Refusal{false, path.string() + " was written by a newer version of the game"};
+        if (layout == Layout::current) load(db.get(), values);
+    } catch (const NotOurs& e) {
+        return Refusal{true, e.reason};
+    } catch (const SqliteFailure& e) {
+        const int primary = e.code & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Refusal{true, e.what()};
+        return Refusal{false, path.string() + " cannot be read (" + e.what() + ")", SaveProblem::readOnly};
+    }
+    UnsavedWrites why{SaveProblem::readOnly, path.string(), whyNot, {}};
+    return Opened{std::make_unique<SessionPreferenceStore>(std::move(values), std::move(why)),
+                  "Progress will not be saved: " + path.string() + " cannot be written (" + whyNot +
+                      "); the progress it holds is shown, and changes last until the game closes."};
 }
 
 // Opens the store at `path`, or says why not.
-std::variant<std::unique_ptr<PreferenceStore>, Refusal> tryOpen(const fs::path& path) {
+std::variant<Opened, Refusal> tryOpen(const fs::path& path) {
     std::error_code ec;
     const bool existed = fs::exists(path, ec);
     sqlite3* raw = nullptr;
@@ -269,35 +402,46 @@ std::variant<std::unique_ptr<PreferenceStore>, Refusal> tryOpen(const fs::path& 
     Layout layout = Layout::empty;
     try {
         if (rc != SQLITE_OK) fail(db.get(), rc);
+        // SQLite opens a file it may not write for reading only.
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            db.reset();
+            return openReadOnly(path, whyNotWritable(path).value_or("it opens for reading only"));
+        }
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
         // Closing must not merge a log into a file we are about to refuse: it is kept byte for byte.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         layout = inspect(db.get());
         if (layout == Layout::current) load(db.get(), values);
     } catch (const NotOurs& e) {
-        return Refusal{true, e.reason, nullptr};
+        return Refusal{true, e.reason};
     } catch (const SqliteFailure& e) {
         const int primary = e.code & 0xff;
+        const int error = db ? sqlite3_system_errno(db.get()) : 0;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            return Refusal{false, "another copy of the game is using " + path.string(), nullptr};
-        if (primary == SQLITE_READONLY)
-            return Refusal{false, path.string() + " cannot be written (" + e.what() + ")", nullptr};
+            return Refusal{false, "another copy of the game is using " + path.string()};
+        // A folder that cannot be written cannot hold the log, so even reading fails here.
+        const std::optional<std::string> notWritable = whyNotWritable(path);
+        if (existed && (notWritable || primary == SQLITE_READONLY)) {
+            db.reset();
+            return openReadOnly(path, notWritable.value_or(e.what()));
+        }
         if (!existed || primary == SQLITE_NOMEM)
-            return Refusal{false, "cannot create " + path.string() + " (" + e.what() + ")", nullptr};
-        return Refusal{true, e.what(), nullptr};
+            return Refusal{false, "cannot create " + path.string() + " (" + e.what() + ")",
+                           notWritable ? SaveProblem::readOnly : problemOf(e.code, error)};
+        return Refusal{true, e.what()};
     }
-    if (layout == Layout::foreign) return Refusal{true, "it holds data the game did not write", nullptr};
+    if (layout == Layout::foreign) return Refusal{true, "it holds data the game did not write"};
     if (layout == Layout::newer)
-        return Refusal{false, path.string() + " was written by a newer version of the game", nullptr};
+        return Refusal{false, path.string() + " was written by a newer version of the game"};
 
     try {
-        if (sqlite3_db_readonly(db.get(), "main") == 1)
-            throw SqliteFailure(SQLITE_READONLY, "it is read-only");
         // WAL keeps a commit to one append; NORMAL skips the fsync per commit. A killed process loses
         // nothing committed; only a power cut can lose the last few frames.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         pragmaText(db.get(), "PRAGMA journal_mode = WAL");
         exec(db.get(), "PRAGMA synchronous = NORMAL");
+        exec(db.get(), ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+        exec(db.get(), ("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit)).c_str());
         if (layout == Layout::empty) {
             exec(db.get(), "BEGIN");
             exec(db.get(), kCreateTable);
@@ -305,9 +449,11 @@ std::variant<std::unique_ptr<PreferenceStore>, Refusal> tryOpen(const fs::path& 
             exec(db.get(), "COMMIT");
         }
         // A copy, so the values still serve as the fallback if preparing the statements fails.
-        return std::make_unique<SqlitePreferenceStore>(std::move(db), values, path);
+        return Opened{std::make_unique<SqlitePreferenceStore>(std::move(db), values, path), ""};
     } catch (const SqliteFailure& e) {
-        return Refusal{false, path.string() + " cannot be written (" + e.what() + ")", memoryCopy(values)};
+        const int error = sqlite3_system_errno(db.get());
+        return Refusal{false, path.string() + " cannot be written (" + e.what() + ")",
+                       problemOf(e.code, error), std::move(values)};
     }
 }
 
@@ -318,12 +464,6 @@ std::string utcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
-}
-
-fs::path withSuffix(const fs::path& path, std::string_view suffix) {
-    fs::path result = path;
-    result += std::string(suffix);
-    return result;
 }
 
 constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -372,37 +512,57 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-OpenedPreferenceStore inMemory(std::string why, std::unique_ptr<PreferenceStore> values = nullptr) {
-    if (!values) values = std::make_unique<MemoryPreferenceStore>();
-    return {std::move(values), oneLine("Progress will not be saved: " + why + ".")};
+// A store in memory in place of the file at `path`: what it held, when it could be read, and this session's
+// writes, reported as unsaved.
+OpenedPreferenceStore inMemory(const fs::path& path, std::string why, SaveProblem problem,
+                               MemoryPreferenceStore values = {}) {
+    std::string message = oneLine("Progress will not be saved: " + why + ".");
+    UnsavedWrites unsaved{problem, path.string(), std::move(why), {}};
+    return {std::make_unique<SessionPreferenceStore>(std::move(values), std::move(unsaved)),
+            std::move(message)};
+}
+
+SaveProblem problemOf(const std::error_code& ec) {
+    return ec.category() == std::generic_category() || ec.category() == std::system_category()
+               ? problemOfErrno(ec.value())
+               : SaveProblem::failed;
 }
 
 OpenedPreferenceStore open(const fs::path& path) {
-    if (path.empty()) return inMemory("no preferences file was given");
+    if (path.empty()) return inMemory(path, "no preferences file was given", SaveProblem::failed);
     std::error_code ec;
     const fs::path parent = path.parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) {
         fs::create_directories(parent, ec);
-        if (ec) return inMemory("cannot make a folder for " + path.string() + " (" + ec.message() + ")");
+        if (ec)
+            return inMemory(path, "cannot make a folder for " + path.string() + " (" + ec.message() + ")",
+                            problemOf(ec));
     }
     const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) return inMemory(path.string() + " is not a file");
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return inMemory(path, path.string() + " is not a file", SaveProblem::failed);
 
     auto first = tryOpen(path);
-    if (auto* store = std::get_if<std::unique_ptr<PreferenceStore>>(&first)) return {std::move(*store), ""};
+    if (auto* opened = std::get_if<Opened>(&first))
+        return {std::move(opened->store), oneLine(std::move(opened->message))};
     Refusal& refused = std::get<Refusal>(first);
-    if (!refused.keepAside) return inMemory(refused.reason, std::move(refused.fallback));
+    if (!refused.keepAside)
+        return inMemory(path, std::move(refused.reason), refused.problem, std::move(refused.values));
 
     std::string error;
     const std::optional<fs::path> aside = keepAside(path, error);
     const std::string what = path.string() + " could not be used (" + refused.reason + ")";
-    if (!aside) return inMemory(what + " and could not be moved aside (" + error + ")");
+    if (!aside)
+        return inMemory(path, what + " and could not be moved aside (" + error + ")",
+                        whyNotWritable(path) ? SaveProblem::readOnly : SaveProblem::failed);
 
     auto second = tryOpen(path);
     const std::string kept = what + "; it was kept as " + aside->string();
-    if (auto* store = std::get_if<std::unique_ptr<PreferenceStore>>(&second))
-        return {std::move(*store), oneLine("The preferences file " + kept + " and a new one was started.")};
-    return inMemory(kept + ", but a new one could not be made (" + std::get<Refusal>(second).reason + ")");
+    if (auto* opened = std::get_if<Opened>(&second))
+        return {std::move(opened->store),
+                oneLine("The preferences file " + kept + " and a new one was started.")};
+    const Refusal& again = std::get<Refusal>(second);
+    return inMemory(path, kept + ", but a new one could not be made (" + again.reason + ")", again.problem);
 }
 
 }  // namespace
@@ -411,7 +571,8 @@ OpenedPreferenceStore openSqlitePreferenceStore(const fs::path& path) {
     try {
         return open(path);
     } catch (const std::exception& e) {
-        return inMemory(std::string("the preferences file could not be opened (") + e.what() + ")");
+        return inMemory(path, std::string("the preferences file could not be opened (") + e.what() + ")",
+                        SaveProblem::failed);
     }
 }
 

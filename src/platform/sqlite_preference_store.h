@@ -10,12 +10,14 @@
 namespace mv {
 
 struct OpenedPreferenceStore {
-    std::unique_ptr<PreferenceStore> store;  // never null: a fresh store when the file could not be used
-    std::string message;                     // empty when all went well; otherwise what happened, for the player
+    std::unique_ptr<PreferenceStore> store;  // never null: one in memory when the file could not be used
+    std::string message;  // empty when all went well; otherwise what happened, for the player
 };
 
-// Opens (creating the directory and file when missing) the store at `path`. A corrupt or unreadable file is
-// kept aside under a new name, and a fresh store is used in its place.
+// Opens (creating the directory and file when missing) the store at `path`. A corrupt file is kept aside
+// under a new name, and a fresh store is used in its place. A store that cannot be written (a read-only file
+// or folder) is read and left untouched: its values are served and this session's writes stay in memory.
+// Whenever writes cannot reach the file, the store's saveProblem() says why.
 OpenedPreferenceStore openSqlitePreferenceStore(const std::filesystem::path& path);
 
 // $XDG_DATA_HOME/morravel/prefs.sqlite, or ~/.local/share/morravel/prefs.sqlite.
