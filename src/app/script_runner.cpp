@@ -37,10 +37,19 @@ std::string text(bool b) {
 }
 
 // Three decimals are plenty to read a board, and keep -0 and float noise out of the output.
+float tidy(float f) {
+    return std::round(f * 1000.0f) / 1000.0f + 0.0f;
+}
+
 std::string text(Vec3 v) {
-    auto tidy = [](float f) { return std::round(f * 1000.0f) / 1000.0f + 0.0f; };
     std::ostringstream s;
     s << '(' << tidy(v.x) << ", " << tidy(v.y) << ", " << tidy(v.z) << ')';
+    return s.str();
+}
+
+std::string text(Vec2 v) {
+    std::ostringstream s;
+    s << '(' << tidy(v.x) << ", " << tidy(v.y) << ')';
     return s.str();
 }
 
@@ -312,6 +321,11 @@ void printObject(const Context& c) {
           << " rotation=" << text(t.eulerAngles()) << " scale=" << text(t.lossyScale()) << '\n';
 }
 
+// Where `tap OBJ` would press, so that a player outside the script (a real pointer) can aim there too.
+void printPoint(const Context& c) {
+    c.out << nameText(c.object(0).name()) << " point=" << text(c.screenPoint(0)) << '\n';
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -345,6 +359,7 @@ constexpr Command kCommands[] = {
     {"print", "print KEY", 1, 1, print},
     {"print-scene", "print-scene", 0, 0, printScene},
     {"print-object", "print-object OBJ", 1, 1, printObject},
+    {"print-point", "print-point OBJ", 1, 1, printPoint},
 };
 
 void execute(const Context& c) {
