@@ -25,11 +25,11 @@ class Failure(Exception):
     """The game did not do what was asked of it."""
 
 
-def screen_points(binary, script, width, height):
+def screen_points(binary, script, width, height, args=()):
     """Runs `script` headless on a width x height screen; returns the points its print-point lines name,
     in order, as (name, (x, y)) in screen pixels with the origin at the bottom left."""
-    run = subprocess.run([binary, '--headless', '--quiet', '--size', f'{width}x{height}', '--script', script],
-                         capture_output=True, text=True, timeout=120)
+    run = subprocess.run([binary, '--headless', '--quiet', '--size', f'{width}x{height}', *args, '--script',
+                          script], capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         raise Failure(f'the headless rehearsal {script} failed:\n{run.stderr}')
     points = []
