@@ -67,9 +67,11 @@ def measure(binary, display, work, case, settle, seconds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--game', required=True)
-    parser.add_argument('--size', default='720x1280', help='the window, WIDTHxHEIGHT (the game\'s own default)')
+    parser.add_argument('--size', default='720x1280',
+                        help="the window, WIDTHxHEIGHT (by default the game's own)")
     parser.add_argument('--seconds', type=float, default=5.0, help='how long each case is measured')
     parser.add_argument('--settle', type=float, default=3.0, help='seconds of rest before measuring')
     parser.add_argument('--case', action='append', choices=[c[0] for c in CASES],

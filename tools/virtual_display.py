@@ -85,7 +85,8 @@ class VirtualDisplay:
             data = f.read()
         # The file is an XWD image: a header of big-endian 32-bit fields, a colour map, then the pixels.
         fields = struct.unpack('>25I', data[:100])
-        header_size, bits_per_pixel, bytes_per_line, colour_count = fields[0], fields[11], fields[12], fields[19]
+        header_size, bits_per_pixel, bytes_per_line = fields[0], fields[11], fields[12]
+        colour_count = fields[19]
         if bits_per_pixel != 32:
             raise Failure(f'the screen file has {bits_per_pixel} bits a pixel, not 32')
         start = header_size + 12 * colour_count
