@@ -9,6 +9,8 @@ packages=(
     libglm-dev libpugixml-dev libsqlite3-dev libcli11-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    # the real-window test: a virtual X server, a mouse driver, and the script that plays it
+    python3 xvfb xdotool
 )
 
 missing=()

@@ -40,6 +40,8 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     if (!data.assets) return data.exitCode;
     std::unique_ptr<World> world =
         makeHeadlessWorld(openStore(options, err), options.seed, std::move(data.assets));
+    // The screen of a window of that size, so a script sees the layout that window shows.
+    world->setScreen({options.windowWidth, options.windowHeight});
     printLogLines(*world, options, err);
     registerScenes(world->scenes());
     if (options.scene) {

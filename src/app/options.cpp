@@ -91,7 +91,9 @@ void addFlags(CLI::App& app, AppOptions& o, std::string& boot, std::string& size
         ->capture_default_str();
     // A headless run has nothing to play but a script.
     headless->needs(script);
-    app.add_option("--size", size, "Window size in pixels")->check(kWindowSize)->capture_default_str();
+    app.add_option("--size", size, "Window size in pixels (in a headless run, the screen's)")
+        ->check(kWindowSize)
+        ->capture_default_str();
     CLI::Option* screenshot =
         app.add_option("--screenshot", o.screenshotPath,
                        "Draw the game offscreen, write this PNG file and quit (no display needed)");

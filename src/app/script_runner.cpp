@@ -299,6 +299,11 @@ void printObject(const Context& c) {
           << " rotation=" << vectorText(t.eulerAngles()) << " scale=" << vectorText(t.lossyScale()) << '\n';
 }
 
+// Where `tap OBJ` would press, so that a player outside the script (a real pointer) can aim there too.
+void printPoint(const Context& c) {
+    c.out << nameText(c.object(0).name()) << " point=" << vectorText(c.screenPoint(0)) << '\n';
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -332,6 +337,7 @@ constexpr Command kCommands[] = {
     {"print", "print KEY", 1, 1, print},
     {"print-scene", "print-scene", 0, 0, printScene},
     {"print-object", "print-object OBJ", 1, 1, printObject},
+    {"print-point", "print-point OBJ", 1, 1, printPoint},
 };
 
 void execute(const Context& c) {

@@ -27,10 +27,24 @@ std::optional<bool> parseScriptBool(std::string_view word) {
     return std::nullopt;
 }
 
+namespace {
+
+// Three decimals are plenty to read a board, and keep -0 and float noise out of the output.
+float tidy(float f) {
+    return std::round(f * 1000.0f) / 1000.0f + 0.0f;
+}
+
+}  // namespace
+
 std::string vectorText(Vec3 v) {
-    auto tidy = [](float f) { return std::round(f * 1000.0f) / 1000.0f + 0.0f; };
     std::ostringstream s;
     s << '(' << tidy(v.x) << ", " << tidy(v.y) << ", " << tidy(v.z) << ')';
+    return s.str();
+}
+
+std::string vectorText(Vec2 v) {
+    std::ostringstream s;
+    s << '(' << tidy(v.x) << ", " << tidy(v.y) << ')';
     return s.str();
 }
 

@@ -17,6 +17,7 @@ std::optional<bool> parseScriptBool(std::string_view word);
 
 // "(x, y, z)" to three decimals: plenty to read a board, and no -0 or float noise.
 std::string vectorText(Vec3 v);
+std::string vectorText(Vec2 v);
 // A name with spaces in double quotes, so that a printed name can be pasted back into a script.
 std::string nameText(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "platform/frame_signature.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "core/camera.h"
@@ -32,12 +33,27 @@ private:
     std::string& bytes_;
 };
 
-}  // namespace
+// A plain opaque quad over the whole screen: nothing drawn before it shows a pixel.
+bool hidesAllBelow(const OverlayQuad& q, ScreenSize screen) {
+    return q.texture.kind == TextureSource::Kind::none && q.color.a >= 1.0f && q.rect.x <= 0.0f &&
+           q.rect.y <= 0.0f && q.rect.x + q.rect.z >= static_cast<float>(screen.width) &&
+           q.rect.y + q.rect.w >= static_cast<float>(screen.height);
+}
 
-FrameSignature FrameSignature::of(const World& world, const ScreenOverlay& overlay) {
-    FrameSignature signature;
-    Writer out(signature.bytes_);
-    out << world.screen().width << world.screen().height;
+// Where the overlay's visible part begins: at its last screen cover, if it has one.
+std::optional<size_t> lastCover(const ScreenOverlay& overlay, ScreenSize screen) {
+    for (size_t i = overlay.order.size(); i-- > 0;) {
+        const ScreenOverlay::Item& item = overlay.order[i];
+        if (item.kind == ScreenOverlay::Item::Kind::quad &&
+            hidesAllBelow(overlay.quads[static_cast<size_t>(item.index)], screen))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// What the cameras draw: every active camera's view and every drawn mesh, line and text mesh. Returns
+// whether particles are in flight, which move with every frame of time.
+bool writeCameras(const World& world, Writer& out) {
     for (const Camera* camera : world.cameras()) {
         if (!camera->isActiveAndEnabled()) continue;
         out << camera->pixelRect() << camera->depth << camera->backgroundColor << camera->cullingMask
@@ -58,11 +74,31 @@ FrameSignature FrameSignature::of(const World& world, const ScreenOverlay& overl
         out << t.layer << text.object().transform().localToWorldMatrix() << text.text << text.characterSize
             << text.color << text.anchor << text.alignment << text.lineSpacing << text.fontSize;
     }
-    for (const OverlayQuad& q : overlay.quads) out << q.rect << q.color << q.texture << q.uvRect;
-    for (const OverlayText& t : overlay.texts)
-        out << t.text << t.position << t.fontSize << t.color << t.anchor << t.alignment;
-    for (const ScreenOverlay::Item& item : overlay.order) out << item.kind << item.index;
-    signature.moving_ = !draws.particles.empty();
+    return !draws.particles.empty();
+}
+
+}  // namespace
+
+// A page that covers the screen (a level select over its menu) hides the cameras and everything drawn before
+// it, so what moves beneath, a beating button or a turning cube, redraws nothing.
+FrameSignature FrameSignature::of(const World& world, const ScreenOverlay& overlay) {
+    FrameSignature signature;
+    Writer out(signature.bytes_);
+    out << world.screen().width << world.screen().height;
+    const std::optional<size_t> cover = lastCover(overlay, world.screen());
+    out << cover.has_value();
+    signature.moving_ = cover ? false : writeCameras(world, out);
+    for (size_t i = cover.value_or(0); i < overlay.order.size(); ++i) {
+        const ScreenOverlay::Item& item = overlay.order[i];
+        out << item.kind;
+        if (item.kind == ScreenOverlay::Item::Kind::quad) {
+            const OverlayQuad& q = overlay.quads[static_cast<size_t>(item.index)];
+            out << q.rect << q.color << q.texture << q.uvRect;
+        } else {
+            const OverlayText& t = overlay.texts[static_cast<size_t>(item.index)];
+            out << t.text << t.position << t.fontSize << t.color << t.anchor << t.alignment;
+        }
+    }
     return signature;
 }
 

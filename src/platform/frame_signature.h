@@ -12,10 +12,11 @@ class World;
 
 class FrameSignature {
 public:
-    // Screen size, every active camera's view, every drawn mesh, line and text mesh, and the overlay.
+    // Screen size, every active camera's view, every drawn mesh, line and text mesh, and the overlay; but
+    // nothing that a plain opaque overlay quad over the whole screen hides.
     static FrameSignature of(const World& world, const ScreenOverlay& overlay);
 
-    // Particles move with every frame of time, so a frame with particles never matches another.
+    // Particles move with every frame of time, so a frame with particles in sight never matches another.
     bool moving() const { return moving_; }
     bool operator==(const FrameSignature& other) const {
         return !moving_ && !other.moving_ && bytes_ == other.bytes_;

@@ -111,5 +111,26 @@ TEST_F(MorravelBinary, OnlyANamedPreferenceFileOutlivesTheRun) {
     EXPECT_EQ(e.code, 0) << e.err;
 }
 
+// A headless run lays its scenes out for the screen --size names, as a window of that size would.
+TEST_F(MorravelBinary, HeadlessScreensTakeTheSizeGiven) {
+    const std::filesystem::path centre =
+        game.file("centre.txt", "load Boot\nframes 2\nprint-point TapToStart\n");
+    struct Case {
+        std::vector<std::string> size;
+        std::string out;
+    };
+    const Case cases[] = {{{}, "TapToStart point=(360, 640)\n"},
+                          {{"--size", "540x960"}, "TapToStart point=(270, 480)\n"},
+                          {{"--size", "1280x720"}, "TapToStart point=(640, 360)\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        std::vector<std::string> args = {"--headless", "--quiet", "--script", centre.string()};
+        args.insert(args.end(), c.size.begin(), c.size.end());
+        const test::GameExit e = game.run(args);
+        EXPECT_EQ(e.code, 0) << e.err;
+        EXPECT_EQ(e.out, c.out);
+    }
+}
+
 }  // namespace
 }  // namespace mv

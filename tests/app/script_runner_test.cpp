@@ -252,6 +252,19 @@ TEST_F(ScriptRunnerTest, TapLandsWhereTheCameraThatShowsTheObjectSeesIt) {
         EXPECT_TRUE(up.up);
         EXPECT_EQ(up.position, down.position);
         EXPECT_LT(missBy(cameraNamed(c.camera), down.position, c.position), 1e-3f);
+
+        // print-point names the pixel the tap pressed, for pointers outside the script to aim at.
+        out.str("");
+        ASSERT_TRUE(run(std::string("print-point ") + c.object).ok);
+        const std::string printed = out.str();
+        const size_t at = printed.find(" point=(");
+        ASSERT_NE(at, std::string::npos) << printed;
+        std::istringstream numbers(printed.substr(at + 8));
+        Vec2 point;
+        char comma = 0;
+        numbers >> point.x >> comma >> point.y;
+        EXPECT_EQ(comma, ',') << printed;
+        EXPECT_LT(glm::distance(point, down.position), 1e-3f) << printed;
     }
 }
 

@@ -111,6 +111,75 @@ TEST(FrameSignature, EveryVisibleChangeDiffers) {
     }
 }
 
+// A plain opaque quad over the whole screen, drawn last, hides the cameras and the overlay before it; a cover
+// that lets anything through hides nothing.
+TEST(FrameSignature, WhatAScreenCoverHidesChangesNothing) {
+    const auto cover = [](Scene& s, OverlayQuad quad = {{0, 0, 720, 1280}, {0.9f, 0.9f, 0.8f, 1}}) {
+        s.overlay.add(std::move(quad));
+        s.overlay.add(OverlayText{"Choose a level", {360, 1000}});
+    };
+    struct Case {
+        std::string what;
+        std::function<void(Scene&)> change;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"a cube moves beneath",
+         [](Scene& s) {
+             s.cube.transform().setPosition({0, 0.01f, 0});
+         },
+         false},
+        {"the camera moves beneath",
+         [](Scene& s) {
+             s.camera.transform().setPosition({0, 1, 10});
+         },
+         false},
+        {"a text mesh beneath reads otherwise", [](Scene& s) { s.label.text = "Moves 1"; }, false},
+        {"an overlay text beneath changes", [](Scene& s) { s.overlay.texts.front().text = "1s"; }, false},
+        {"the text over the cover changes", [](Scene& s) { s.overlay.texts.back().text = "Levels"; }, true},
+        {"the cover is recoloured", [](Scene& s) { s.overlay.quads.back().color.r = 1; }, true},
+        {"the window grows past the cover",
+         [](Scene& s) {
+             s.world->setScreen({720, 1300});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        cover(s);
+        const FrameSignature before = s.signature();
+        c.change(s);
+        runFrames(*s.world, 1);
+        EXPECT_EQ(!(s.signature() == before), c.seen);
+    }
+
+    struct Leak {
+        std::string what;
+        OverlayQuad quad;
+    };
+    const Leak leaks[] = {
+        {"a translucent cover", {{0, 0, 720, 1280}, {0, 0, 0, 0.55f}}},
+        {"a cover short of the top", {{0, 0, 720, 1279}, {1, 1, 1, 1}}},
+        {"a textured cover", {{0, 0, 720, 1280}, {1, 1, 1, 1}, TextureSource::disc()}},
+    };
+    for (const Leak& l : leaks) {
+        SCOPED_TRACE(l.what);
+        Scene s;
+        cover(s, l.quad);
+        const FrameSignature before = s.signature();
+        s.cube.transform().setPosition({0, 0.01f, 0});
+        runFrames(*s.world, 1);
+        EXPECT_FALSE(s.signature() == before);
+    }
+
+    Scene s;
+    s.world->createObject("Sparks").addComponent<ParticleEmitter>().emit(5);
+    cover(s);
+    runFrames(*s.world, 1);
+    EXPECT_FALSE(s.signature().moving()) << "particles beneath the cover";
+}
+
 TEST(FrameSignature, ParticlesInFlightNeverMatch) {
     Scene s;
     ParticleEmitter& sparks = s.world->createObject("Sparks").addComponent<ParticleEmitter>();

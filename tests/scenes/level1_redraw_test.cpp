@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/camera.h"
-#include "core/user_interface.h"
 #include "game/keys.h"
 #include "game/tags.h"
-#include "platform/frame_signature.h"
 #include "scenes/cube_scene_fixture.h"
+#include "scenes/redraw_count.h"
 
 namespace mv::test {
 namespace {
@@ -16,23 +15,7 @@ class Level1Redraw : public testing::Test {
 protected:
     CubeSceneWorld w{{}};
 
-    FrameSignature signature() const {
-        ScreenOverlay overlay;
-        if (UserInterface* ui = w.world->ui()) ui->draw(*w.world, overlay);
-        return FrameSignature::of(*w.world, overlay);
-    }
-    // Frames over the next `n` whose picture differs from the frame before.
-    int changedFrames(int n) {
-        FrameSignature shown = signature();
-        int changed = 0;
-        for (int i = 0; i < n; ++i) {
-            w.frames(1);
-            FrameSignature next = signature();
-            if (!(next == shown)) ++changed;
-            shown = std::move(next);
-        }
-        return changed;
-    }
+    int changedFrames(int n) { return test::changedFrames(*w.world, n); }
     Vec2 topTile(std::string_view name) const {
         for (Object* tile : w.world->findAllWithTag(tags::Top))
             if (tile->name() == name) {
