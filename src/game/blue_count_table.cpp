@@ -63,6 +63,20 @@ constexpr std::array<CubeGroup, 8> kLevel4Groups = {{
     {"Rest", 17, 0, {}},
 }};
 
+// The split-screen race: both boards draw the same members of these groups; the race plays row 1.
+constexpr std::array<int, 6> kRaceCorner = {3, 2, 2, 1, 1, 0};
+constexpr std::array<int, 6> kRaceCenter = {2, 2, 2, 2, 1, 0};
+constexpr std::array<int, 6> kRaceEdge = {2, 2, 1, 1, 1, 1};
+
+constexpr std::array<CubeGroup, 4> kRaceGroups = {{
+    {"Corner", 4, 4, kRaceCorner},
+    {"Center", 5, 5, kRaceCenter},
+    {"Edge", 12, 12, kRaceEdge},
+    {"Rest", 5, 0, {}},
+}};
+
+constexpr BlueCountTable kRace{"Multiplayer", 1, 6, kRaceGroups};
+
 constexpr std::array<BlueCountTable, 4> kTables = {{
     {"Level1", 1, 7, kLevel1Groups},
     {"Level2", 8, 9, kLevel2Groups},
@@ -74,6 +88,10 @@ constexpr std::array<BlueCountTable, 4> kTables = {{
 
 std::span<const BlueCountTable> BlueCountTable::singlePlayer() {
     return kTables;
+}
+
+const BlueCountTable& BlueCountTable::race() {
+    return kRace;
 }
 
 const BlueCountTable* BlueCountTable::forScene(std::string_view scene) {

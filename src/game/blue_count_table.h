@@ -18,6 +18,9 @@ struct CubeGroup {
 struct BlueCountTable {
     static std::span<const BlueCountTable> singlePlayer();          // "Level1" .. "Level4" in series order
     static const BlueCountTable* forScene(std::string_view scene);  // null for any other scene
+    // The split-screen race's: both boards hold these groups, member k of one at the place of member k of
+    // the other, so one draw serves both.
+    static const BlueCountTable& race();
 
     std::string_view scene;
     int firstLevel = 0;  // the "Levels" value of the scene's first level

@@ -129,9 +129,26 @@ TEST(BlueCountTable, GroupsFillTheCubeSurface) {
     }
 }
 
+TEST(BlueCountTable, TheRaceDrawsSevenToOneBlueCubesFromItsFirstThreeGroups) {
+    const BlueCountTable& race = BlueCountTable::race();
+    int members = 0;
+    for (const CubeGroup& group : race.groups) members += group.memberCount;
+    EXPECT_EQ(members, surfaceCubes(3));
+    const int totals[] = {7, 6, 5, 4, 3, 1};
+    for (int level = 1; level <= 6; ++level)
+        EXPECT_EQ(race.totalBlueCount(level), totals[level - 1]) << level;
+    EXPECT_EQ(race.totalBlueCount(7), std::nullopt);
+    EXPECT_EQ(race.blueCount("Rest", 1), 0);
+    // Scenes of the single-player series never read it.
+    EXPECT_EQ(BlueCountTable::forScene(race.scene), nullptr);
+}
+
 TEST(BlueCountTable, EveryDrawEnds) {
     // A draw of distinct members loops forever when it asks for more than it may pick from.
-    for (const BlueCountTable& table : BlueCountTable::singlePlayer())
+    std::vector<BlueCountTable> tables(BlueCountTable::singlePlayer().begin(),
+                                       BlueCountTable::singlePlayer().end());
+    tables.push_back(BlueCountTable::race());
+    for (const BlueCountTable& table : tables)
         for (const CubeGroup& group : table.groups) {
             SCOPED_TRACE(testing::Message() << table.scene << ' ' << group.tag);
             EXPECT_LE(group.drawableCount, group.memberCount);
