@@ -80,7 +80,7 @@ Animation& clipsOn(Object& o, std::initializer_list<std::pair<const char*, Anima
 std::string unlockText(std::string_view shown, std::string_view flag) {
     for (PuzzleMode mode : {PuzzleMode::Genius, PuzzleMode::Chromatic, PuzzleMode::Blitz})
         if (modeKeys(mode).nextMode == flag)
-            return std::string(shown) + " opens after ten " + std::string(modeName(mode)) + " levels.";
+            return std::string(shown) + " opens after\nten " + std::string(modeName(mode)) + " levels.";
     return std::string(shown) + " is locked.";
 }
 

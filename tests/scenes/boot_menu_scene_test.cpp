@@ -164,9 +164,9 @@ TEST_F(BootMenuTest, ALockPopupClosesFromItsOwnButtons) {
 // opens two players.
 TEST_F(BootMenuTest, LockPopupsNameTheModeThatOpensThem) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ChromaticPopup", "Chromatic opens after ten Genius levels."},
-        {"BlitzPopup", "Blitz opens after ten Chromatic levels."},
-        {"HotseatPopup", "Two players opens after ten Blitz levels."},
+        {"ChromaticPopup", "Chromatic opens after\nten Genius levels."},
+        {"BlitzPopup", "Blitz opens after\nten Chromatic levels."},
+        {"HotseatPopup", "Two players opens after\nten Blitz levels."},
     };
     world->loadSceneNow(scenes::Menu);
     for (const auto& [popup, text] : cases) {
