@@ -13,6 +13,7 @@
 #include "app/script_target.h"
 #include "app/script_values.h"
 #include "core/button.h"
+#include "core/input.h"
 #include "core/ui_scroll_rect.h"
 #include "core/ui_text.h"
 #include "platform/headless.h"
@@ -80,10 +81,10 @@ struct Context {
         if (aim.point) return *aim.point;
         throw ScriptError(quoted(word(i)) + " " + aim.fault);
     }
-    // X Y, or OBJ's screen point.
-    Vec2 point() const {
-        if (line.argumentCount() == 2) return {decimal(0, "X"), decimal(1, "Y")};
-        return screenPoint(0);
+    // X Y, or OBJ's screen point, from argument `first` on.
+    Vec2 point(int first = 0) const {
+        if (line.argumentCount() == first + 2) return {decimal(first, "X"), decimal(first + 1, "Y")};
+        return screenPoint(first);
     }
     std::string rest(int i) const { return std::string(line.argumentsFrom(i)); }
 
@@ -149,6 +150,42 @@ void release(const Context& c) {
 void back(const Context& c) {
     c.world.input().pressBack();
     c.frame();
+}
+
+// A finger of its own: the touch commands queue events and run no frame, so that several fingers can
+// land, move or lift in the same frame; the next frame latches them all.
+int finger(const Context& c) {
+    return c.count(0, "ID", 0, std::numeric_limits<int>::max());
+}
+
+std::string fingerText(int id) {
+    return "finger " + std::to_string(id);
+}
+
+void touchDown(const Context& c) {
+    const int id = finger(c);
+    Input& input = c.world.input();
+    if (input.fingerFeed(id) == FingerFeed::down) throw ScriptError(fingerText(id) + " is already down");
+    if (input.fingerFeed(id) == FingerFeed::lifting)
+        throw ScriptError(fingerText(id) + " is lifting: run a frame until the game has seen it end");
+    input.touchDown(id, c.point(1));
+}
+
+// The finger of a move or a lift must be down.
+int downFinger(const Context& c) {
+    const int id = finger(c);
+    if (c.world.input().fingerFeed(id) != FingerFeed::down)
+        throw ScriptError(fingerText(id) + " is not down");
+    return id;
+}
+
+void touchMove(const Context& c) {
+    const int id = downFinger(c);
+    c.world.input().touchMove(id, c.point(1));
+}
+
+void touchUp(const Context& c) {
+    c.world.input().touchUp(downFinger(c));
 }
 
 void tap(const Context& c) {
@@ -322,6 +359,9 @@ constexpr Command kCommands[] = {
     {"press", "press X Y | press OBJ", 1, 2, press},
     {"move", "move X Y | move OBJ", 1, 2, move},
     {"release", "release", 0, 0, release},
+    {"touch-down", "touch-down ID X Y | touch-down ID OBJ", 2, 3, touchDown},
+    {"touch-move", "touch-move ID X Y | touch-move ID OBJ", 2, 3, touchMove},
+    {"touch-up", "touch-up ID", 1, 1, touchUp},
     {"tap", "tap OBJ", 1, 1, tap},
     {"back", "back", 0, 0, back},
     {"drag", "drag OBJ1 OBJ2 [FRAMES]", 2, 3, drag},

@@ -6,6 +6,9 @@
 //   wait SECONDS, frames N                        round(SECONDS x 60) or N frames, whatever the time scale
 //   press X Y, press OBJ, move X Y, move OBJ,     inject, then one frame
 //   release
+//   touch-down ID X Y, touch-down ID OBJ,         a finger of its own, queued without a frame: all touches
+//   touch-move ID X Y, touch-move ID OBJ,         before the next frame (frames, wait or any command that
+//   touch-up ID                                   runs one) land in that frame
 //   tap OBJ, drag OBJ1 OBJ2 [FRAMES]              whole gestures on objects' screen points
 //   click NAME                                    the first clickable button on an object named NAME
 //   expect KEY INT, expect-scene NAME,            checks

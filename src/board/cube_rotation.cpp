@@ -9,15 +9,6 @@
 #include "game/keys.h"
 
 namespace mv {
-namespace {
-
-// The first finger moves the pointer axes; another finger moves by its own touch, in the same units.
-Vec2 movementOf(const Input& input, const Touch& touch, int finger) {
-    if (finger == 0) return {input.axis("Mouse X"), input.axis("Mouse Y")};
-    return touch.deltaPosition * Input::kAxisPerPixel;
-}
-
-}  // namespace
 
 void CubeRotation::Start() {
     if (!view.target) return;
@@ -39,28 +30,23 @@ bool CubeRotation::gateClosed() const {
 
 void CubeRotation::Update() {
     const Input& input = world().input();
-    const Touch* touch = fingerTouch(input, view.finger);
-    const bool ended =
-        (touch && touch->phase == TouchPhase::Ended) || (view.finger == 0 && input.pointerUp(0));
-    // A lifted finger ends its drag wherever it lifts and whatever is open: otherwise the next swipe on
-    // the cube would orbit as well.
-    if (view.isMoving && ended) view.isMoving = false;
-    if (gateClosed() || !touch) return;
-
-    if (touch->phase == TouchPhase::Began) {
-        if (startOverUiRefused() && input.isTouchOverUI(touch->fingerId)) return;
-        if (const Camera* camera = object().getComponent<Camera>()) {
-            const bool wasMoving = view.isMoving;
-            view.isMoving = false;
-            dragStart(view, *camera, world().physics(), touch->position);
-            if (view.isMoving)
-                dragStarted();
-            else
-                view.isMoving = wasMoving;
-        }
+    const Camera* camera = object().getComponent<Camera>();
+    const Touch* placed = fingerTouch(input, view.finger);
+    const bool closed = gateClosed();
+    for (const Touch& touch : input.touches()) {
+        const bool lift = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        // A lifted finger ends its drag wherever it lifts and whatever is open: otherwise the next swipe on
+        // the cube would orbit as well.
+        if (closed && !lift) continue;
+        // Only the touch at the view's place in the list starts a drag; the drag then follows its finger.
+        if (touch.phase == TouchPhase::Began &&
+            (&touch != placed || (startOverUiRefused() && input.isTouchOverUI(touch.fingerId))))
+            continue;
+        // The pointer axes move by the same units per pixel as the touch.
+        const OrbitTouch step = orbitTouch(touch, Input::kAxisPerPixel);
+        if (orbitStep(view, step, camera, world().physics(), transform()) == OrbitStepResult::started)
+            dragStarted();
     }
-    if (touch->phase == TouchPhase::Moved && view.isMoving)
-        dragMove(view, movementOf(input, *touch, view.finger), transform());
 }
 
 void CubeRotation::ResetCube() {

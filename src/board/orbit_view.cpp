@@ -27,7 +27,7 @@ void measureView(OrbitView& view, const Transform& eye) {
 }
 
 void dragStart(OrbitView& view, const Camera& camera, const PhysicsEngine& physics, Vec2 at) {
-    const std::optional<RaycastHit> hit = physics.raycast(camera.screenPointToRay(at));
+    const std::optional<RaycastHit> hit = physics.raycast(camera.screenPointToRay(at), view.rayLength);
     if (hit && hit->collider && hit->collider->object().tag() == view.wallTag) view.isMoving = true;
 }
 
@@ -36,6 +36,35 @@ void dragMove(OrbitView& view, Vec2 movement, Transform& eye) {
     view.y -= view.pitchSign * movement.y * view.ySpeed * kSpeedScale;
     view.y = ClampAngle(view.y, view.yMinLimit, view.yMaxLimit);
     applyView(view, eye);
+}
+
+OrbitTouch orbitTouch(const Touch& touch, float movementPerPixel) {
+    return {touch.fingerId, touch.phase, touch.position, touch.deltaPosition * movementPerPixel};
+}
+
+OrbitStepResult orbitStep(OrbitView& view, const OrbitTouch& touch, const Camera* camera,
+                          const PhysicsEngine& physics, Transform& eye) {
+    const bool own = view.isMoving && touch.fingerId == view.dragFinger;
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            if (view.isMoving || !camera) return OrbitStepResult::none;
+            dragStart(view, *camera, physics, touch.at);
+            if (!view.isMoving) return OrbitStepResult::none;
+            view.dragFinger = touch.fingerId;
+            return OrbitStepResult::started;
+        case TouchPhase::Moved:
+            if (!own) return OrbitStepResult::none;
+            dragMove(view, touch.movement, eye);
+            return OrbitStepResult::turned;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (!own) return OrbitStepResult::none;
+            view.isMoving = false;
+            return OrbitStepResult::ended;
+        case TouchPhase::Stationary:
+            break;
+    }
+    return OrbitStepResult::none;
 }
 
 void applyView(const OrbitView& view, Transform& eye) {

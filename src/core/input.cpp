@@ -60,6 +60,16 @@ void Input::touchUp(int fingerId) {
     if (RawTouch* t = rawTouch(fingerId)) t->released = true;
 }
 
+FingerFeed Input::fingerFeed(int fingerId) const {
+    FingerFeed feed = FingerFeed::up;
+    for (const RawTouch& t : rawTouches_) {
+        if (t.fingerId != fingerId) continue;
+        if (!t.released) return FingerFeed::down;
+        feed = FingerFeed::lifting;
+    }
+    return feed;
+}
+
 namespace {
 
 // Turns one raw finger into this frame's touch; returns false once it has been reported as ended.

@@ -17,6 +17,9 @@ namespace mv {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// A finger as it has been fed so far: not down, down, or lifted with its end not latched yet.
+enum class FingerFeed { up, down, lifting };
+
 struct Touch {
     int fingerId = 0;
     Vec2 position{0.0f};
@@ -57,6 +60,9 @@ public:
     void touchDown(int fingerId, Vec2 at);
     void touchMove(int fingerId, Vec2 to);
     void touchUp(int fingerId);
+    // Until its end is latched, a lifted finger is still in the feed: a touchDown with its id before then
+    // gives a frame two touches of one finger.
+    FingerFeed fingerFeed(int fingerId) const;
     void pressBack() { backQueued_ = true; }
     // With no real touches, a held primary button plays the first finger, so the game, which reads
     // touches, can be played with a mouse.

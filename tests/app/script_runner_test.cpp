@@ -36,6 +36,13 @@ public:
     }
 };
 
+// Every touch the input latch showed, frame by frame.
+class TouchLog : public Behaviour {
+public:
+    std::vector<std::vector<Touch>> frames;
+    void Update() override { frames.push_back(world().input().touches()); }
+};
+
 // Asks for its own scene again every time it wakes, so a load requested after it never gets through.
 class Reloader : public Behaviour {
 public:
@@ -309,6 +316,106 @@ TEST_F(ScriptRunnerTest, DragMovesInEvenStepsAndEndsExactlyOnTheTarget) {
     r = run("drag Side:3 Far");
     EXPECT_EQ(r.message, "fixture.txt:1: 'Far' is hidden behind 'Top:Lid'");
     EXPECT_EQ(pointer().size(), before);
+}
+
+// Two fingers land, move and lift in shared frames; the phases and deltas are the latch's own.
+TEST_F(ScriptRunnerTest, TouchCommandsBeforeAFrameLandInThatFrame) {
+    const TouchLog& log = world->createObject("Touches").addComponent<TouchLog>();
+    const ScriptResult r =
+        run("touch-down 1 100 200\ntouch-down 2 600 200\nframes 1\n"
+            "touch-move 1 120 230\ntouch-up 2\nwait 0\nframes 1\n"
+            "touch-up 1\ntouch-down 2 50 60\nframes 2\n"
+            "touch-up 2\nframes 1");
+    ASSERT_TRUE(r.ok) << r.message;
+    struct Seen {
+        int id;
+        TouchPhase phase;
+        Vec2 at, delta;
+    };
+    const std::vector<std::vector<Seen>> wanted = {
+        {{1, TouchPhase::Began, {100, 200}, {0, 0}}, {2, TouchPhase::Began, {600, 200}, {0, 0}}},
+        {{1, TouchPhase::Moved, {120, 230}, {20, 30}}, {2, TouchPhase::Ended, {600, 200}, {0, 0}}},
+        {{1, TouchPhase::Ended, {120, 230}, {0, 0}}, {2, TouchPhase::Began, {50, 60}, {0, 0}}},
+        {{2, TouchPhase::Stationary, {50, 60}, {0, 0}}},
+        {{2, TouchPhase::Ended, {50, 60}, {0, 0}}},
+    };
+    ASSERT_EQ(log.frames.size(), wanted.size());
+    for (size_t f = 0; f < wanted.size(); ++f) {
+        SCOPED_TRACE(f);
+        ASSERT_EQ(log.frames[f].size(), wanted[f].size());
+        for (size_t t = 0; t < wanted[f].size(); ++t) {
+            const Touch& seen = log.frames[f][t];
+            EXPECT_EQ(seen.fingerId, wanted[f][t].id);
+            EXPECT_EQ(seen.phase, wanted[f][t].phase);
+            EXPECT_EQ(seen.position, wanted[f][t].at);
+            EXPECT_EQ(seen.deltaPosition, wanted[f][t].delta);
+        }
+    }
+}
+
+// A finger aimed at an object lands where the camera that shows it sees it, and is refused where the
+// game could not hit it, before anything is queued.
+TEST_F(ScriptRunnerTest, TouchesOnObjectsAreAimedAndChecked) {
+    const TouchLog& log = world->createObject("Touches").addComponent<TouchLog>();
+    ScriptResult r = run("touch-down 3 Top:3\ntouch-down 4 Badge\nframes 1\ntouch-move 3 Side:3\nframes 1");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(log.frames.size(), 2u);
+    ASSERT_EQ(log.frames[0].size(), 2u);
+    EXPECT_LT(missBy(cameraNamed("Main Camera"), log.frames[0][0].position, {1, 2, 0}), 1e-3f);
+    EXPECT_LT(missBy(cameraNamed("Hud Camera"), log.frames[0][1].position, {1, 0, 0}), 1e-3f);
+    EXPECT_LT(missBy(cameraNamed("Main Camera"), log.frames[1][0].position, {-2, 0, 0}), 1e-3f);
+
+    r = run("touch-move 3 Far");
+    EXPECT_EQ(r.message, "fixture.txt:1: 'Far' is hidden behind 'Top:Lid'");
+    r = run("touch-down 5 Far");
+    EXPECT_EQ(r.message, "fixture.txt:1: 'Far' is hidden behind 'Top:Lid'");
+    EXPECT_EQ(world->input().fingerFeed(5), FingerFeed::up);
+    r = run("touch-up 3\ntouch-up 4\nframes 1");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_LT(missBy(cameraNamed("Main Camera"), log.frames[2][0].position, {-2, 0, 0}), 1e-3f);
+}
+
+// Each case leaves its fingers as it found them, or uses ids no other case uses.
+TEST_F(ScriptRunnerTest, TouchErrorsNameTheFinger) {
+    struct Case {
+        std::string script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"touch-down 1 10 10\nframes 1\ntouch-down 1 20 20", 3, "finger 1 is already down"},
+        {"touch-down 2 10 10\ntouch-down 2 20 20", 2, "finger 2 is already down"},
+        {"touch-move 3 10 10", 1, "finger 3 is not down"},
+        {"touch-up 4", 1, "finger 4 is not down"},
+        {"touch-down 5 10 10\nframes 1\ntouch-up 5\ntouch-move 5 20 20", 4, "finger 5 is not down"},
+        {"touch-down 6 10 10\nframes 1\ntouch-up 6\nframes 1\ntouch-up 6", 5, "finger 6 is not down"},
+        // Lifted in the frame it went down: its end reaches the game one frame after its start.
+        {"touch-down 7 10 10\ntouch-up 7\nframes 1\ntouch-down 7 10 10", 4,
+         "finger 7 is lifting: run a frame until the game has seen it end"},
+        {"touch-down 8 10 10\nframes 1\ntouch-up 8\ntouch-down 8 10 10", 4,
+         "finger 8 is lifting: run a frame until the game has seen it end"},
+        {"touch-down -1 10 10", 1, "expected ID of at least 0, found -1"},
+        {"touch-down one 10 10", 1, "expected a whole number for ID, found 'one'"},
+        {"touch-down 9 10 high", 1, "expected a number for Y, found 'high'"},
+        {"touch-down 9 Nobody", 1, "no object named 'Nobody'"},
+        {"touch-down 9 Lost", 1, "'Lost' is behind the camera (at (0, 0, 20))"},
+        {"touch-down 9", 1, "expected 'touch-down ID X Y | touch-down ID OBJ', found 1 argument"},
+        {"touch-move 9 1 2 3", 1, "expected 'touch-move ID X Y | touch-move ID OBJ', found 4 arguments"},
+        {"touch-up", 1, "expected 'touch-up ID', found 0 arguments"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        world->prefs().setInt("After", 0);
+        const ScriptResult r = run(c.script + "\nset After 1");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "fixture.txt:" + std::to_string(c.line) + ": " + c.message);
+        EXPECT_EQ(world->prefs().getInt("After"), 0) << "the run goes on after a failed line";
+    }
+    // The fingers the failed lines left down still lift; a finger whose end was seen goes down again.
+    const ScriptResult r =
+        run("touch-up 1\ntouch-up 2\nframes 2\ntouch-down 7 10 10\ntouch-down 8 10 10\ntouch-down 1 5 5\n"
+            "frames 1\ntouch-up 7\ntouch-up 8\ntouch-up 1\nframes 1");
+    EXPECT_TRUE(r.ok) << r.message;
 }
 
 TEST_F(ScriptRunnerTest, ClickUsesOnlyTheFirstActiveInteractableButton) {

@@ -240,6 +240,33 @@ TEST_F(OrbitCamera, AViewOnTheSecondFingerFollowsThatFingerOnly) {
     EXPECT_FALSE(orbit->isMoving);
 }
 
+// When an earlier finger lifts, the drag's finger moves up the list and another finger takes its place:
+// the drag stays with its own finger, and the newcomer's swipe on the cube does not orbit.
+TEST_F(OrbitCamera, ADragStaysWithItsFingerWhenTheListShifts) {
+    orbit->view.finger = 1;
+    input().touchDown(0, kOnCube);
+    input().touchDown(1, kBeside);
+    frame();
+    ASSERT_TRUE(orbit->isMoving);
+    input().touchUp(0);
+    frame();
+    frame();
+    input().touchDown(2, kOnCube);
+    frame();
+    input().touchMove(2, kOnCube + Vec2(100.0f, 0.0f));
+    frame();
+    EXPECT_FLOAT_EQ(orbit->yaw(), startYaw);
+    input().touchMove(1, kBeside + Vec2(100.0f, 0.0f));
+    frame();
+    EXPECT_NEAR(orbit->yaw() - startYaw, 25.0f, 1e-3f);
+    input().touchUp(2);
+    frame();
+    EXPECT_TRUE(orbit->isMoving);
+    input().touchUp(1);
+    frame();
+    EXPECT_FALSE(orbit->isMoving);
+}
+
 TEST(CameraFollow, KeepsItsStartingOffsetAndItsOrientation) {
     std::unique_ptr<World> world = makeHeadlessWorld();
     Object& player = world->createObject("Player");

@@ -117,6 +117,23 @@ TEST(InputLatch, RealTouchesDriveThePointer) {
     EXPECT_EQ(in.touchCount(), 0);
 }
 
+// A finger lifted in the frame it went down ends one frame after its Began; until then it is still lifting.
+TEST(InputLatch, AFingerIsLiftingUntilItsEndIsLatched) {
+    Input in;
+    EXPECT_EQ(in.fingerFeed(4), FingerFeed::up);
+    in.touchDown(4, {10, 10});
+    EXPECT_EQ(in.fingerFeed(4), FingerFeed::down);
+    in.touchUp(4);
+    EXPECT_EQ(in.fingerFeed(4), FingerFeed::lifting);
+    in.latch();
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.fingerFeed(4), FingerFeed::lifting);
+    in.latch();
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(in.fingerFeed(4), FingerFeed::up);
+    EXPECT_EQ(in.fingerFeed(5), FingerFeed::up);
+}
+
 TEST(InputLatch, OverUiTestAsksTheHookForPointerAndFinger) {
     Input in;
     in.setOverUiTest([](Vec2 p, int) { return p.y > 1000; });
