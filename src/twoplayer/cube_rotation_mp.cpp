@@ -3,6 +3,7 @@
 #include "core/input.h"
 #include "core/world.h"
 #include "game/tags.h"
+#include "twoplayer/race_routing.h"
 
 namespace mv {
 namespace {
@@ -44,13 +45,13 @@ void CubeRotationMP::Start() {
 }
 
 void CubeRotationMP::Update() {
-    const int half = world().screen().width / 2;
+    const int width = world().screen().width;
     for (const Touch& touch : world().input().touches()) {
         const OrbitTouch moved = orbitTouch(touch);
         const bool lift = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         // Presses and moves go to the camera of the half the touch is on in this frame; a lift ends its
         // finger's drag on either camera, wherever it lifts.
-        const bool right = touch.position.x > static_cast<float>(half);
+        const bool right = cameraPlayerAt(touch.position.x, width) == RacePlayer::two;
         if (right || lift) step(second_, secCam, moved, world().physics());
         if (!right || lift) step(main_, mainCam, moved, world().physics());
     }
