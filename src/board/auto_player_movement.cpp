@@ -96,15 +96,15 @@ bool AutoPlayerMovement::levelLost() const {
 BoardLock AutoPlayerMovement::boardLock() const {
     const CubeLevelManager* manager = levelManager();
     if (!manager) return BoardLock::none;
-    return manager->turnLocked() ? BoardLock::turning : BoardLock::free;
+    return manager->board.swipe.canMove ? BoardLock::turning : BoardLock::free;
 }
 
 void AutoPlayerMovement::popupOpened(bool conversion) {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = true;
     if (!conversion) return;
     CubeLevelManager* manager = levelManager();
-    if (manager) manager->conversionPopupShown();
-    answersAtOpen_ = manager ? manager->popupAnswers() : 0;
+    if (manager) ++manager->board.popupShows;
+    answersAtOpen_ = manager ? manager->board.popupAnswers : 0;
     popupWaiting_ = true;
 }
 
@@ -114,7 +114,7 @@ bool AutoPlayerMovement::popupUnanswered() const {
     const MenuInputs* menu = mi.get();
     if (!menu || !menu->islevelUIOpen || !popupWaiting_) return false;
     const CubeLevelManager* manager = levelManager();
-    return !manager || manager->popupAnswers() == answersAtOpen_;
+    return !manager || manager->board.popupAnswers == answersAtOpen_;
 }
 
 void AutoPlayerMovement::Update() {

@@ -36,6 +36,9 @@ struct SwipeBoard {
     bool isTop = false, isLeft = false, isRight = false, isBottom = false, isBack = false, isFront = false;
     int index1 = 0;
     int index2 = 0;
+    // The top tile on which the last press on this board's top face began: the tile its character's
+    // conversion popup converts.
+    Handle<Object> Obstacle;
 
     // The turn lock: set for `turnLockSeconds` after an accepted turn.
     bool canMove = false;

@@ -16,11 +16,13 @@ TEST(TwoBoards, EachFingerTurnsItsOwnBoardInTheSameFrame) {
         EXPECT_EQ(f.host->boards[i].index1, 4);
         EXPECT_EQ(f.host->boards[i].index2, 6);
     }
-    // One counter for both boards; the shared tile is the last pressed top tile, on board 2.
+    // One counter for both boards; each board keeps the top tile pressed on it, so one player's Yes
+    // converts a cube on that player's board only.
     EXPECT_EQ(f.world->prefs().getInt(keys::MPMoves), 2);
     EXPECT_EQ(f.world->prefs().getInt(keys::Moves), 0);
     EXPECT_EQ(f.moves->text, "2");
-    EXPECT_EQ(f.host->decoder.shared.Obstacle.get(), &f.tile(1, Face::Top, 4));
+    EXPECT_EQ(f.host->boards[0].Obstacle.get(), &f.tile(0, Face::Top, 4));
+    EXPECT_EQ(f.host->boards[1].Obstacle.get(), &f.tile(1, Face::Top, 4));
 
     // Each board keeps its own lock.
     runFrames(*f.world, 45);  // 0.75 s after the turn

@@ -127,11 +127,11 @@ TEST(WalkerStep, AStepIsDroppedWhenAPlaneTurnsAtItsStart) {
         f.press(2);
         if (c.lockAfter >= 0.0f) {
             f.seconds(c.lockAfter);
-            f.manager->canMove = true;
+            f.manager->board.swipe.canMove = true;
         }
         f.release();
         f.seconds(0.15f);
-        f.manager->canMove = false;
+        f.manager->board.swipe.canMove = false;
         f.walkOut();
         EXPECT_EQ(f.prefInt(keys::Moves), c.walks ? 1 : 0);
         EXPECT_EQ(f.index(), c.walks ? 2 : 3);
@@ -149,7 +149,7 @@ TEST(WalkerStep, APressThatBecomesASwipeTurnsAPlaneAndDoesNotWalk) {
     f.world->input().movePointer(f.screenOf(f.top(8)));
     f.frames(1);
     f.release();
-    ASSERT_TRUE(f.manager->canMove);
+    ASSERT_TRUE(f.manager->board.swipe.canMove);
     f.seconds(1.0f);
     f.walkOut();
     EXPECT_EQ(f.index(), 3);
