@@ -76,11 +76,12 @@ void AutoPlayerMovement::colourCups() {
 // ---- the level manager and the menu ----
 
 CubeLevelManager* AutoPlayerMovement::levelManager() const {
-    const std::optional<SceneLoad> scene = settings().series->enter(world().prefs().getInt(keys::Levels));
-    if (!scene) return nullptr;
-    const std::array<const Handle<CubeLevelManager>*, 4> managers = {&lmgr1, &lmgr2, &lmgr3, &lmgr4};
-    const auto row = static_cast<size_t>(scene->currentLevel - 1);
-    return row < managers.size() ? managers[row]->get() : nullptr;
+    return board.manager.get();
+}
+
+CubeBoardPlay* AutoPlayerMovement::boardPlay() const {
+    CubeLevelManager* manager = levelManager();
+    return manager ? manager->boardPlay(board.play) : nullptr;
 }
 
 bool AutoPlayerMovement::tapsHeld() const {
@@ -94,17 +95,17 @@ bool AutoPlayerMovement::levelLost() const {
 }
 
 BoardLock AutoPlayerMovement::boardLock() const {
-    const CubeLevelManager* manager = levelManager();
-    if (!manager) return BoardLock::none;
-    return manager->board.swipe.canMove ? BoardLock::turning : BoardLock::free;
+    // Without its manager nothing answers for the board.
+    if (!levelManager()) return BoardLock::none;
+    return CharacterWalker::boardLock();
 }
 
 void AutoPlayerMovement::popupOpened(bool conversion) {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = true;
     if (!conversion) return;
-    CubeLevelManager* manager = levelManager();
-    if (manager) ++manager->board.popupShows;
-    answersAtOpen_ = manager ? manager->board.popupAnswers : 0;
+    CubeBoardPlay* play = boardPlay();
+    if (play) ++play->popupShows;
+    answersAtOpen_ = play ? play->popupAnswers : 0;
     popupWaiting_ = true;
 }
 
@@ -113,8 +114,8 @@ bool AutoPlayerMovement::popupUnanswered() const {
     if (world().prefs().getInt(keys::isHotseat) > 0) return false;
     const MenuInputs* menu = mi.get();
     if (!menu || !menu->islevelUIOpen || !popupWaiting_) return false;
-    const CubeLevelManager* manager = levelManager();
-    return !manager || manager->board.popupAnswers == answersAtOpen_;
+    const CubeBoardPlay* play = boardPlay();
+    return !play || play->popupAnswers == answersAtOpen_;
 }
 
 void AutoPlayerMovement::Update() {
@@ -252,7 +253,6 @@ void AutoPlayerMovement::showResults(const Outcome& o) {
 // ---- two players ----
 
 void AutoPlayerMovement::roundEnd() {
-    if (Behaviour* orbit = splitScreenOrbit()) orbit->setEnabled(false);
     if (CharacterWalker* other = ap.get()) {
         other->setEnabled(false);
         if (AudioSource* steps = other->object().getComponent<AudioSource>()) steps->setEnabled(false);

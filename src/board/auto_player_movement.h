@@ -19,6 +19,7 @@
 namespace mv {
 
 class CubeLevelManager;
+struct CubeBoardPlay;
 class MenuInputs;
 
 class AutoPlayerMovement : public CharacterWalker {
@@ -26,12 +27,6 @@ public:
     AutoPlayerMovement() : CharacterWalker(WalkerSettings{}) {}
 
     // ---- scene data ----
-    // The level managers of the four cube scenes; the one of the loaded scene is set. Its turn lock, its
-    // Blitz time-out and its popup answers are read.
-    Handle<CubeLevelManager> lmgr1;
-    Handle<CubeLevelManager> lmgr2;
-    Handle<CubeLevelManager> lmgr3;
-    Handle<CubeLevelManager> lmgr4;
     Handle<MenuInputs> mi;  // the in-level menu: its dialog flag holds taps and is raised by a popup
     Handle<AudioSource> GameMusic;
     Handle<Object> GameOver;       // level complete without a record; also the two-player result
@@ -76,8 +71,6 @@ protected:
     void popupOpened(bool conversion) override;
     bool popupUnanswered() const override;
     void goalArrived() override;
-    // The race's orbit camera on the main camera, stopped at a round end; the single-player scenes have none.
-    virtual Behaviour* splitScreenOrbit() const { return nullptr; }
 
     // The built-in values a win is compared with: the single-player table of 34 levels.
     const WorldRecordTable* records = &WorldRecordTable::singlePlayer();
@@ -88,8 +81,10 @@ protected:
     int objCount = CubeSizeTable::row(1).value_or(CubeSizeRow{}).goalTile();
 
 private:
-    // The manager of the cube scene that holds "Levels"; none past the series.
+    // The manager of its board (its turn lock, its Blitz time-out) and that board's play state (its popup
+    // answers); none when the board has no manager.
     CubeLevelManager* levelManager() const;
+    CubeBoardPlay* boardPlay() const;
 
     // What the panel shows once the results are in.
     struct Outcome {

@@ -120,14 +120,6 @@ void fillGroups(World& world, const CubeLevelRecipe& recipe, CubeLevelManager& m
     }
 }
 
-// The character's manager slot is the one of the scene's "CurrentLevel" row.
-void linkCharacterManager(AutoPlayerMovement& walker, CubeLevelManager& m) {
-    const std::array<Handle<CubeLevelManager>*, 4> slots = {&walker.lmgr1, &walker.lmgr2, &walker.lmgr3,
-                                                            &walker.lmgr4};
-    const int row = m.settings().row;
-    if (row >= 1 && row <= static_cast<int>(slots.size())) *slots[static_cast<size_t>(row - 1)] = handleOf(m);
-}
-
 // Every reference between the board, the character, the menu and the manager, in one place; the orbit
 // camera takes its target and menu from its builder.
 void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m,
@@ -150,7 +142,9 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
 
     walker.mi = scene.menu;
     walker.GameMusic = scene.music;
-    linkCharacterManager(walker, m);
+    walker.board.manager = scene.manager;  // its board is the manager's first
+    walker.board.camera = handleOf(*scene.orbit->object().getComponent<Camera>());
+    walker.board.tileKey = m.board.swipe.tileKey;
     walker.ObstaclePopup = m.board.ObsPopup;
     walker.CrystalPopup = m.board.CrystalPopup;
     walker.MovesTxt = m.decoder.shared.MovesTxt;

@@ -129,9 +129,13 @@ TEST_P(LargerCubeRow, BuildsTheBoardAndWiresItLikeLevel1) {
     EXPECT_TRUE(m.board.Gem);
     EXPECT_TRUE(m.HUD && m.GameOver && m.board.ObsPopup && m.board.CrystalPopup &&
                 m.decoder.shared.MovesTxt && m.decoder.shared.arc);
-    // The character reaches its manager through the slot of the scene's row, and no other.
-    const Handle<CubeLevelManager> slots[] = {walker.lmgr1, walker.lmgr2, walker.lmgr3, walker.lmgr4};
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(slots[r - 1].get(), r == n - 2 ? &m : nullptr) << "lmgr" << r;
+    // The character's board is the manager's first, seen through the scene's camera, with the manager
+    // board's tile key and the board's row.
+    EXPECT_EQ(walker.board.manager.get(), &m);
+    EXPECT_EQ(walker.board.play, 0);
+    EXPECT_EQ(walker.board.camera.get(), scene.camera->getComponent<Camera>());
+    EXPECT_EQ(walker.board.tileKey, m.board.swipe.tileKey);
+    EXPECT_EQ(walker.board.boardRow, n - 2);
     EXPECT_EQ(walker.mi, scene.menu);
     EXPECT_EQ(walker.ObstaclePopup, m.board.ObsPopup);
     EXPECT_EQ(walker.CrystalPopup, m.board.CrystalPopup);

@@ -269,8 +269,8 @@ TEST(LargerCubeScenes, NextAndRestartCrossTheSceneBorders) {
         w.frames(60);  // the character takes its goal when it has faded in
         const AutoPlayerMovement& walker = *w.built.character.walker;
         EXPECT_EQ(walker.goalTile(), row.goalTile());
-        const Handle<CubeLevelManager> slots[] = {walker.lmgr1, walker.lmgr2, walker.lmgr3, walker.lmgr4};
-        EXPECT_EQ(slots[row.n - 3].get(), &w.manager());
+        EXPECT_EQ(walker.board.manager.get(), &w.manager());
+        EXPECT_EQ(walker.board.boardRow, row.n - 2);
     }
 }
 

@@ -164,8 +164,8 @@ TEST_F(Level1SceneTest, CharacterReferences) {
     const CubeLevelManager& m = *scene.manager;
     EXPECT_FALSE(c.enabled());  // until the fade-in ends
     EXPECT_EQ(c.object().tag(), tags::Player);
-    EXPECT_EQ(c.lmgr1.get(), &m);
-    EXPECT_FALSE(c.lmgr2 || c.lmgr3 || c.lmgr4);
+    EXPECT_EQ(c.board.manager.get(), &m);
+    EXPECT_EQ(c.board.play, 0);
     EXPECT_EQ(c.mi, scene.menu);
     EXPECT_EQ(c.ObstaclePopup, m.board.ObsPopup);
     EXPECT_EQ(c.CrystalPopup, m.board.CrystalPopup);
