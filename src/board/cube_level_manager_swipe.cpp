@@ -4,7 +4,7 @@
 namespace mv {
 
 void CubeLevelManager::decodeSwipe(CubeBoardPlay& play) {
-    decoder.decodeSwipe(play.swipe, fingerFrame(world().input(), play.swipe.finger));
+    decoder.decodeSwipe(play.swipe, followFinger(world().input(), play.swipe.finger, play.swipe.takes));
 }
 
 void CubeLevelManager::checkTouch(int ind1, int ind2) {
