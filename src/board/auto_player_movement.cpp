@@ -110,8 +110,7 @@ void AutoPlayerMovement::popupOpened(bool conversion) {
 }
 
 bool AutoPlayerMovement::popupUnanswered() const {
-    // Two players share the screen: the popup never pauses their game.
-    if (world().prefs().getInt(keys::isHotseat) > 0) return false;
+    if (twoPlayersPlay()) return false;
     const MenuInputs* menu = mi.get();
     if (!menu || !menu->islevelUIOpen || !popupWaiting_) return false;
     const CubeBoardPlay* play = boardPlay();
@@ -126,8 +125,12 @@ void AutoPlayerMovement::Update() {
 
 // ---- the goal ----
 
+bool AutoPlayerMovement::twoPlayersPlay() const {
+    return twoPlayers(kind) || world().prefs().getInt(keys::isHotseat) > 0;
+}
+
 void AutoPlayerMovement::goalArrived() {
-    if (world().prefs().getInt(keys::isHotseat) <= 0) {
+    if (!twoPlayersPlay()) {
         writeResults();
         startRoutine(Updatescore());
     } else {

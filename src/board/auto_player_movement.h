@@ -13,6 +13,7 @@
 #include "core/http.h"
 #include "core/ui_image.h"
 #include "game/cube_size_table.h"
+#include "game/play_kind.h"
 #include "game/puzzle_mode.h"
 #include "game/world_record_table.h"
 
@@ -47,6 +48,9 @@ public:
     Handle<Text> yourText2;
     // Where the leaderboard reports go, as "https://host/"; empty sends nothing.
     std::string leaderboardHost;
+    // Set by the recipe. A single-player scene still plays a race round while "isHotseat" is raised, as
+    // when a race loads it.
+    PlayKind kind = PlayKind::single;
 
     // The panel of a won level, 2 s after the arrival; the keys are written at the arrival itself, so
     // leaving the level within those 2 s keeps the win.
@@ -95,6 +99,8 @@ private:
         int stored = 0;
     };
 
+    // Two players share the screen: by the recipe's kind, or by "isHotseat" in a single-player scene.
+    bool twoPlayersPlay() const;
     void writeResults();
     void showResults(const Outcome& outcome);
     void roundEnd();

@@ -140,6 +140,7 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
             if (menu) menu->SkipMessage();
         };
 
+    walker.kind = PlayKind::single;
     walker.mi = scene.menu;
     walker.GameMusic = scene.music;
     walker.board.manager = scene.manager;  // its board is the manager's first
