@@ -76,11 +76,12 @@ void AutoPlayerMovement::colourCups() {
 // ---- the level manager and the menu ----
 
 CubeLevelManager* AutoPlayerMovement::levelManager() const {
-    const std::optional<SceneLoad> scene = settings().series->enter(world().prefs().getInt(keys::Levels));
-    if (!scene) return nullptr;
-    const std::array<const Handle<CubeLevelManager>*, 4> managers = {&lmgr1, &lmgr2, &lmgr3, &lmgr4};
-    const auto row = static_cast<size_t>(scene->currentLevel - 1);
-    return row < managers.size() ? managers[row]->get() : nullptr;
+    return board.manager.get();
+}
+
+CubeBoardPlay* AutoPlayerMovement::boardPlay() const {
+    CubeLevelManager* manager = levelManager();
+    return manager ? manager->boardPlay(board.play) : nullptr;
 }
 
 bool AutoPlayerMovement::tapsHeld() const {
@@ -94,27 +95,26 @@ bool AutoPlayerMovement::levelLost() const {
 }
 
 BoardLock AutoPlayerMovement::boardLock() const {
-    const CubeLevelManager* manager = levelManager();
-    if (!manager) return BoardLock::none;
-    return manager->turnLocked() ? BoardLock::turning : BoardLock::free;
+    // Without its manager nothing answers for the board.
+    if (!levelManager()) return BoardLock::none;
+    return CharacterWalker::boardLock();
 }
 
 void AutoPlayerMovement::popupOpened(bool conversion) {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = true;
     if (!conversion) return;
-    CubeLevelManager* manager = levelManager();
-    if (manager) manager->conversionPopupShown();
-    answersAtOpen_ = manager ? manager->popupAnswers() : 0;
+    CubeBoardPlay* play = boardPlay();
+    if (play) ++play->popupShows;
+    answersAtOpen_ = play ? play->popupAnswers : 0;
     popupWaiting_ = true;
 }
 
 bool AutoPlayerMovement::popupUnanswered() const {
-    // Two players share the screen: the popup never pauses their game.
-    if (world().prefs().getInt(keys::isHotseat) > 0) return false;
+    if (twoPlayersPlay()) return false;
     const MenuInputs* menu = mi.get();
     if (!menu || !menu->islevelUIOpen || !popupWaiting_) return false;
-    const CubeLevelManager* manager = levelManager();
-    return !manager || manager->popupAnswers() == answersAtOpen_;
+    const CubeBoardPlay* play = boardPlay();
+    return !play || play->popupAnswers == answersAtOpen_;
 }
 
 void AutoPlayerMovement::Update() {
@@ -125,8 +125,12 @@ void AutoPlayerMovement::Update() {
 
 // ---- the goal ----
 
+bool AutoPlayerMovement::twoPlayersPlay() const {
+    return twoPlayers(kind) || world().prefs().getInt(keys::isHotseat) > 0;
+}
+
 void AutoPlayerMovement::goalArrived() {
-    if (world().prefs().getInt(keys::isHotseat) <= 0) {
+    if (!twoPlayersPlay()) {
         writeResults();
         startRoutine(Updatescore());
     } else {
@@ -252,7 +256,6 @@ void AutoPlayerMovement::showResults(const Outcome& o) {
 // ---- two players ----
 
 void AutoPlayerMovement::roundEnd() {
-    if (Behaviour* orbit = splitScreenOrbit()) orbit->setEnabled(false);
     if (CharacterWalker* other = ap.get()) {
         other->setEnabled(false);
         if (AudioSource* steps = other->object().getComponent<AudioSource>()) steps->setEnabled(false);

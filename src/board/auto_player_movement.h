@@ -13,12 +13,14 @@
 #include "core/http.h"
 #include "core/ui_image.h"
 #include "game/cube_size_table.h"
+#include "game/play_kind.h"
 #include "game/puzzle_mode.h"
 #include "game/world_record_table.h"
 
 namespace mv {
 
 class CubeLevelManager;
+struct CubeBoardPlay;
 class MenuInputs;
 
 class AutoPlayerMovement : public CharacterWalker {
@@ -26,12 +28,6 @@ public:
     AutoPlayerMovement() : CharacterWalker(WalkerSettings{}) {}
 
     // ---- scene data ----
-    // The level managers of the four cube scenes; the one of the loaded scene is set. Its turn lock, its
-    // Blitz time-out and its popup answers are read.
-    Handle<CubeLevelManager> lmgr1;
-    Handle<CubeLevelManager> lmgr2;
-    Handle<CubeLevelManager> lmgr3;
-    Handle<CubeLevelManager> lmgr4;
     Handle<MenuInputs> mi;  // the in-level menu: its dialog flag holds taps and is raised by a popup
     Handle<AudioSource> GameMusic;
     Handle<Object> GameOver;       // level complete without a record; also the two-player result
@@ -52,6 +48,9 @@ public:
     Handle<Text> yourText2;
     // Where the leaderboard reports go, as "https://host/"; empty sends nothing.
     std::string leaderboardHost;
+    // Set by the recipe. A single-player scene still plays a race round while "isHotseat" is raised, as
+    // when a race loads it.
+    PlayKind kind = PlayKind::single;
 
     // The panel of a won level, 2 s after the arrival; the keys are written at the arrival itself, so
     // leaving the level within those 2 s keeps the win.
@@ -76,8 +75,6 @@ protected:
     void popupOpened(bool conversion) override;
     bool popupUnanswered() const override;
     void goalArrived() override;
-    // The race's orbit camera on the main camera, stopped at a round end; the single-player scenes have none.
-    virtual Behaviour* splitScreenOrbit() const { return nullptr; }
 
     // The built-in values a win is compared with: the single-player table of 34 levels.
     const WorldRecordTable* records = &WorldRecordTable::singlePlayer();
@@ -88,8 +85,10 @@ protected:
     int objCount = CubeSizeTable::row(1).value_or(CubeSizeRow{}).goalTile();
 
 private:
-    // The manager of the cube scene that holds "Levels"; none past the series.
+    // The manager of its board (its turn lock, its Blitz time-out) and that board's play state (its popup
+    // answers); none when the board has no manager.
     CubeLevelManager* levelManager() const;
+    CubeBoardPlay* boardPlay() const;
 
     // What the panel shows once the results are in.
     struct Outcome {
@@ -100,6 +99,8 @@ private:
         int stored = 0;
     };
 
+    // Two players share the screen: by the recipe's kind, or by "isHotseat" in a single-player scene.
+    bool twoPlayersPlay() const;
     void writeResults();
     void showResults(const Outcome& outcome);
     void roundEnd();

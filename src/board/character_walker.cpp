@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "board/tile_number.h"
+#include "board/cube_level_manager.h"
 #include "board/walk_script.h"
 #include "board/walker_motion.h"
 #include "core/animator.h"
@@ -41,7 +41,7 @@ void CharacterWalker::OnEnable() {
     if (transform().childCount() > 0)
         if (Animator* figure = transform().child(0).object().getComponent<Animator>())
             mycharacter = handleOf(*figure);
-    level = boardRow;
+    level = board.boardRow;
     val = CubeSizeTable::row(level).value_or(CubeSizeRow{}).n;
     if (Text* caption = Leveltxt.get())
         caption->text = std::string(settings_.captionPrefix) + std::to_string(prefs.getInt(keys::Levels));
@@ -61,43 +61,44 @@ void CharacterWalker::Update() {
 
 // ---- tap intake ----
 
+// Every finger that goes down on the board's part of the screen is a tap; the first that starts a step
+// holds the rest back.
 void CharacterWalker::takeTap() {
     const Input& input = world().input();
     if (tapsHeld()) return;
-    if (settings_.uiBlocksTaps) {
-        if (input.isPointerOverUI()) return;
-        if (input.touchCount() > 0 && input.isTouchOverUI(input.touch(0).fingerId)) return;
+    for (const FingerDown& finger : fingersDown(input)) {
+        if (checkTouch || stepPending_ || isGameOver || levelLost()) return;
+        if (!routedTo(board.takes, finger.at)) continue;
+        if (settings_.uiBlocksTaps && overUi(input, finger)) continue;
+        tapAt(finger.at);
     }
-    if (checkTouch || stepPending_ || isGameOver || levelLost()) return;
-    const bool began = input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began;
-    if (!began && !input.pointerDown(0)) return;
-    const Vec2 at = began ? input.touch(0).position : input.pointerPosition();
-    if (!takesTapAt(at)) return;
-    const Camera* camera = tapCamera();
+}
+
+void CharacterWalker::tapAt(Vec2 at) {
+    const Camera* camera = board.camera ? board.camera.get() : world().mainCamera();
     if (!camera || lm == 0) return;
     const std::optional<RaycastHit> hit =
         world().physics().raycast(camera->screenPointToRay(at), static_cast<float>(lm));
     if (!hit) return;
     Object& tile = hit->object();
-    const bool stepped = tile.tag() == settings_.topTag && decodeTile(tile);
+    const bool stepped = tile.tag() == board.topTag && decodeTile(tile);
     // A goal tile that is also a top tile is left to the goal tap unless it started a step already.
     if (!stepped && isGoal(tile)) tapGoal(tile);
 }
 
 bool CharacterWalker::isGoal(const Object& tile) const {
     if (!goalOpen()) return false;
-    if (!settings_.goalTag.empty()) return tile.tag() == settings_.goalTag;
-    return tile.layer() == settings_.goalLayer;
+    if (!board.goalTag.empty()) return tile.tag() == board.goalTag;
+    return tile.layer() == board.goalLayer;
 }
 
 // ---- tile decoding and adjacency ----
 
 bool CharacterWalker::decodeTile(Object& tile) {
-    const std::optional<int> t = tileNumber(tile.name());
+    const std::optional<int> t = board.tileOf(tile);
     if (!t || *t == goalNumber() || val <= 0) return false;
-    const int c = world().prefs().getInt(settings_.tileKey);
-    const WalkScript* sensor = tile.getComponent<WalkScript>();
-    if (isNeighbour(settings_.stepRule, val, c, *t) && sensor && sensor->isActive) {
+    const int c = world().prefs().getInt(board.tileKey);
+    if (isNeighbour(settings_.stepRule, val, c, *t) && board.walkable(tile)) {
         requestStep(tile, *t, false);
         return true;
     }
@@ -153,7 +154,7 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
         prefs.setInt(settings_.movesKey, moves);
         if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     }
-    prefs.setInt(settings_.tileKey, t);
+    prefs.setInt(board.tileKey, t);
     if (soundOn()) {
         if (AudioSource* voice = arc.get()) voice->playOneShot(ButtonClick);
         if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(true);
@@ -229,9 +230,9 @@ Routine CharacterWalker::DisableTime(int popup) {
 // ---- goal tap ----
 
 void CharacterWalker::tapGoal(Object& tile) {
-    const std::optional<int> t = tileNumber(tile.name());
+    const std::optional<int> t = board.tileOf(tile);
     if (!t || val <= 0) return;
-    const int c = world().prefs().getInt(settings_.tileKey);
+    const int c = world().prefs().getInt(board.tileKey);
     if (isNeighbour(settings_.goalRule, val, c, *t))
         requestStep(tile, *t, true);
     else
@@ -303,8 +304,12 @@ Routine CharacterWalker::DisableIncorrectMove() {
 
 // ---- hooks ----
 
-const Camera* CharacterWalker::tapCamera() const {
-    return world().mainCamera();
+BoardLock CharacterWalker::boardLock() const {
+    CubeLevelManager* manager = board.manager.get();
+    if (!manager) return BoardLock::free;
+    const CubeBoardPlay* play = manager->boardPlay(board.play);
+    if (!play) return BoardLock::none;
+    return play->swipe.canMove ? BoardLock::turning : BoardLock::free;
 }
 
 bool CharacterWalker::soundOn() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "board/walker_board.h"
 #include "board/walker_settings.h"
 #include "core/audio_clip.h"
 #include "core/component.h"
@@ -53,9 +54,7 @@ public:
     Prefab LastPosParticle;               // the burst made at each step that starts
     Handle<Object> SpawnParticle;         // where the burst appears, and its parent
     std::shared_ptr<Material> PlayerMat;  // the figure's material; it fades after the goal
-    // The board's row of the cube sizes, set by the scene: its N decodes the tiles, whatever "CurrentLevel"
-    // another scene's loader left behind.
-    int boardRow = 0;
+    WalkerBoard board;                    // the board it walks on, set by the scene
 
     void OnEnable() override;
     void Update() override;
@@ -80,18 +79,13 @@ protected:
     virtual bool tapsHeld() const { return false; }
     // The level is lost: no taps, no step starts, and the goal wins nothing.
     virtual bool levelLost() const { return false; }
-    // Read when a step or a double-tap test runs; a board that never turns is always free.
-    virtual BoardLock boardLock() const { return BoardLock::free; }
+    // Read when a step or a double-tap test runs: the turn lock of the board's manager; a board that never
+    // turns is always free.
+    virtual BoardLock boardLock() const;
     // A tap on the goal counts only while this holds; otherwise it is no tap at all.
     virtual bool goalOpen() const { return true; }
     // A top tile with this number is left to the goal tap.
     virtual std::optional<int> goalNumber() const { return std::nullopt; }
-    // Whether a press at a screen point is this character's tap (a split screen gives each side its half).
-    virtual bool takesTapAt(Vec2 /*screenPoint*/) const { return true; }
-    // The camera tap rays are cast through.
-    virtual const Camera* tapCamera() const;
-    // Click and effect sounds play only while this holds.
-    virtual bool soundOn() const;
     // A second refused tap on tile t opens a popup only while this holds; otherwise t is remembered anew.
     virtual bool popupOffered(int /*t*/) const { return true; }
     // A popup has just been shown: the tile-conversion popup (true), or the no-gem popup.
@@ -105,13 +99,16 @@ protected:
     // After every arrival, the goal's included, unless the level is lost.
     virtual void stepArrived() {}
 
+    // Click and effect sounds play only while the sound is on.
+    bool soundOn() const;
+
     // ---- state ----
     bool flag = false;  // the per-frame walk is active
     Vec3 endPoint{0.0f};
     float yAxis = 0;
     Handle<Animator> mycharacter;  // of the first child: "walk" and "idle"
     Quat targetRotation = identityQuat();
-    int level = 0;  // `boardRow` as it was when enabled
+    int level = 0;  // the board's row as it was when enabled
     int val = 0;    // N of that row of the cube sizes; 0 for none, and then no tap is decoded
     int tapIndex = -1;
     bool isGameOver = false;  // a step onto the goal has started: no more taps
@@ -120,6 +117,7 @@ protected:
 
 private:
     void takeTap();
+    void tapAt(Vec2 at);
     bool decodeTile(Object& tile);
     void tapGoal(Object& tile);
     bool isGoal(const Object& tile) const;

@@ -99,32 +99,34 @@ void CubeLevelManager::Start() {
     if (const std::optional<CubeSizeRow> own = CubeSizeTable::row(settings_.row))
         prefs.setInt(keys::CurrentIndex, own->startTile);
 
-    if (settings_.searchGroupsInHotseat || prefs.getInt(keys::isHotseat) <= 0) {
-        const std::span<const CubeGroup> all = groups();
-        for (size_t g = 0; g < all.size(); ++g) {
-            std::vector<Handle<Object>>* members = groupObjects(g);
-            if (!members) continue;
-            members->clear();
-            for (Object* cube : world().findAllWithTag(all[g].tag)) members->push_back(cube->handle());
-        }
-    }
-    startRoutine(CreateGem());
+    if (settings_.searchGroupsInHotseat || prefs.getInt(keys::isHotseat) <= 0) searchGroups(board);
+    startRoutine(CreateGem(board));
     const bool colorMode = colorModeOn(prefs);
-    if (colorMode) recolourSurface();
-    tagAndDraw();
+    if (colorMode) recolourSurface(board);
+    tagAndDraw(board);
     if (colorMode && colorCode < static_cast<int>(ColorMat.size())) {
         if (PlayerCube) setMaterial(*PlayerCube, ColorMat[static_cast<size_t>(colorCode)]);
         if (PlayerBase) setMaterial(*PlayerBase, ColorMat[static_cast<size_t>(colorCode)]);
     }
 }
 
-void CubeLevelManager::recolourSurface() {
+void CubeLevelManager::searchGroups(CubeBoardPlay& play) {
+    const std::span<const CubeGroup> all = groups();
+    for (size_t g = 0; g < all.size(); ++g) {
+        std::vector<Handle<Object>>* members = play.groupObjects(g);
+        if (!members) continue;
+        members->clear();
+        for (Object* cube : world().findAllWithTag(all[g].tag)) members->push_back(cube->handle());
+    }
+}
+
+void CubeLevelManager::recolourSurface(CubeBoardPlay& play) {
     // With fewer than two colours no cube could avoid the level colour: leave them as they are.
     const int colours = std::min(static_cast<int>(ColorMat.size()), kChromaticColours);
     if (colours < 2) return;
     const std::span<const CubeGroup> all = groups();
     for (size_t g = 0; g < all.size(); ++g) {
-        std::vector<Handle<Object>>* members = groupObjects(g);
+        std::vector<Handle<Object>>* members = play.groupObjects(g);
         if (!members) continue;
         const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
         for (size_t i = 0; i < count; ++i) {
@@ -135,13 +137,13 @@ void CubeLevelManager::recolourSurface() {
     }
 }
 
-void CubeLevelManager::tagAndDraw() {
+void CubeLevelManager::tagAndDraw(CubeBoardPlay& play) {
     const int L = levels();
     if (!settings_.drawLog.empty()) world().log().debug(std::string(settings_.drawLog) + std::to_string(L));
     const std::span<const CubeGroup> all = groups();
     const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
     for (size_t g = 0; g < all.size(); ++g) {
-        std::vector<Handle<Object>>* members = groupObjects(g);
+        std::vector<Handle<Object>>* members = play.groupObjects(g);
         if (!members || !table) continue;
         const int count = table->blueCount(all[g].tag, L).value_or(0);
         // A short group could never give that many distinct members: then it gets none.
@@ -150,7 +152,7 @@ void CubeLevelManager::tagAndDraw() {
             if (Object* cube = (*members)[static_cast<size_t>(index)].get()) makeBlue(*cube);
     }
     for (size_t g = 0; g < all.size(); ++g) {
-        std::vector<Handle<Object>>* members = groupObjects(g);
+        std::vector<Handle<Object>>* members = play.groupObjects(g);
         if (!members) continue;
         const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
         for (size_t i = 0; i < count; ++i)
@@ -165,21 +167,6 @@ void CubeLevelManager::makeBlue(Object& cube) {
             setMaterial(cube, ColorMat[static_cast<size_t>(colorCode)]);
     } else {
         setMaterial(cube, blueMat);
-    }
-}
-
-std::vector<Handle<Object>>* CubeLevelManager::groupObjects(size_t group) {
-    switch (group) {
-        case 0:
-            return &CubeObj;
-        case 1:
-            return &CubeObj2;
-        case 2:
-            return &CubeObj3;
-        case 3:
-            return &CubeObj4;
-        default:
-            return nullptr;
     }
 }
 
@@ -220,21 +207,21 @@ void CubeLevelManager::Update() {
             isVisible = true;  // nothing to fade: the character shows at once
         }
         if (isVisible) {
-            switchCharacterOn();
+            switchCharacterOn(board);
             setShown(HUD, true);
         }
     }
     if (!isVisible) return;
 
     runClock();
-    if (inputGateClosed()) return;
-    decodeSwipe();
+    if (inputGateClosed(board)) return;
+    decodeSwipe(board);
 }
 
 void CubeLevelManager::runClock() {
     PreferenceStore& prefs = world().prefs();
     MenuInputs* menu = mi.get();
-    if (mode() != PuzzleMode::Blitz || characterArrived() || !menu || menu->islevelUIOpen ||
+    if (mode() != PuzzleMode::Blitz || characterArrived(board) || !menu || menu->islevelUIOpen ||
         !menu->StartTimer || isGameOver)
         return;
     const int L = levels();
@@ -259,7 +246,7 @@ void CubeLevelManager::runClock() {
         gameTimer = 0.0f;
         if (secLabel) secLabel->setEnabled(true);
         if (prefs.getInt(keys::IsSound) <= 0)
-            if (AudioSource* source = arc.get()) source->playOneShot(popUpSound);
+            if (AudioSource* source = decoder.shared.arc.get()) source->playOneShot(popUpSound);
         setShown(GameOver, true);
         playState(GameOver, clips::kFadeIn);
         if (Camera* camera = world().mainCamera())
@@ -269,38 +256,55 @@ void CubeLevelManager::runClock() {
     }
 }
 
-bool CubeLevelManager::inputGateClosed() const {
+bool CubeLevelManager::inputGateClosed(const CubeBoardPlay& play) const {
     const MenuInputs* menu = mi.get();
-    return world().input().isPointerOverUI() || canMove || characterWalking() || characterArrived() ||
-           (menu && menu->islevelUIOpen) || isGameOver;
+    return world().input().isPointerOverUI() || play.swipe.canMove || characterWalking(play) ||
+           characterArrived(play) || (menu && menu->islevelUIOpen) || isGameOver;
 }
 
 // ---- gems and popups ----
 
-Routine CubeLevelManager::CreateGem() {
+Routine CubeLevelManager::CreateGem(CubeBoardPlay& play) {
     co_await wait(drawGemDelay(world().random()));
     GemPlacement placement;
     const size_t tiles =
-        static_cast<size_t>(std::clamp(settings_.gemTileCount, 0, static_cast<int>(TopObj.size())));
-    for (size_t a = 0; a < tiles; ++a) placement.hasTile.push_back(static_cast<bool>(TopObj[a]));
+        static_cast<size_t>(std::clamp(settings_.gemTileCount, 0, static_cast<int>(play.TopObj.size())));
+    for (size_t a = 0; a < tiles; ++a) placement.hasTile.push_back(static_cast<bool>(play.TopObj[a]));
     if (settings_.gemAvoidsGoal)
         placement.goalTile = CubeSizeTable::row(settings_.row).value_or(CubeSizeRow{}).goalTile();
-    placement.characterTile = world().prefs().getInt(keys::CurrentIndex);
+    placement.characterTile = world().prefs().getInt(play.swipe.tileKey);
     // Every tile could be ruled out on a scene with too few tiles: then there is no place for a gem.
     const std::optional<int> a = drawGemTile(placement, world().random());
-    if (!a || world().findWithTag(tags::Gem) || !Gem) co_return;
-    world().instantiate(Gem, TopObj[static_cast<size_t>(*a)]->transform().position() + kGemLift,
+    if (!a || world().findWithTag(tags::Gem) || !play.Gem) co_return;
+    world().instantiate(play.Gem, play.TopObj[static_cast<size_t>(*a)]->transform().position() + kGemLift,
                         identityQuat());
 }
 
 void CubeLevelManager::OnYesClick() {
-    PreferenceStore& prefs = world().prefs();
+    answerConversion(board, true);
+}
+
+void CubeLevelManager::OnNoClick() {
+    answerConversion(board, false);
+}
+
+void CubeLevelManager::answerConversion(CubeBoardPlay& play, bool yes) {
     click();
+    if (!yes) {
+        ++play.popupAnswers;
+        play.swipe.isTop = false;
+        if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
+        world().setTimeScale(1.0f);
+        playState(play.ObsPopup, clips::kFadeOut);
+        startRoutine(DisableObsPopUP(play, play.popupShows));
+        return;
+    }
+    PreferenceStore& prefs = world().prefs();
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
-    Object* tile = Obstacle.get();
+    Object* tile = play.swipe.Obstacle.get();
     if (!tile) return;
-    ++popupAnswers_;
-    swipe.isTop = false;
+    ++play.popupAnswers;
+    play.swipe.isTop = false;
     world().setTimeScale(1.0f);
     prefs.setInt(keys::GemUsed, 1);
     const int gems = prefs.getInt(keys::Gems);
@@ -310,47 +314,37 @@ void CubeLevelManager::OnYesClick() {
     }
     const int moves = saturatingAdd(prefs.getInt(keys::Moves), kConvertMoves);
     prefs.setInt(keys::Moves, moves);
-    setText(MovesTxt, std::to_string(moves));
+    setText(decoder.shared.MovesTxt, std::to_string(moves));
     gameTimer += kConvertSeconds;
     if (WalkScript* sensor = tile->getComponent<WalkScript>())
         if (Object* cube = sensor->triggerObj.get()) makeBlue(*cube);
-    playState(ObsPopup, clips::kFadeOut);
-    startRoutine(DisableObsPopUP(popupShows_));
-}
-
-void CubeLevelManager::OnNoClick() {
-    click();
-    ++popupAnswers_;
-    swipe.isTop = false;
-    if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
-    world().setTimeScale(1.0f);
-    playState(ObsPopup, clips::kFadeOut);
-    startRoutine(DisableObsPopUP(popupShows_));
+    playState(play.ObsPopup, clips::kFadeOut);
+    startRoutine(DisableObsPopUP(play, play.popupShows));
 }
 
 void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
     click();
     setAlpha(YesBtn, 1.0f);
-    swipe.isTop = false;
+    board.swipe.isTop = false;
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     world().setTimeScale(1.0f);
     startRoutine(DisableCryPopUp(YesBtn));
 }
 
-Routine CubeLevelManager::DisableObsPopUP(int showsAtAnswer) {
+Routine CubeLevelManager::DisableObsPopUP(CubeBoardPlay& play, int showsAtAnswer) {
     co_await wait(1.0f);
     // Asked for again while it faded out: it stays, or its dialog would hold the level with nothing on
     // screen.
-    if (popupShows_ != showsAtAnswer) {
-        playState(ObsPopup, clips::kFadeIn);
+    if (play.popupShows != showsAtAnswer) {
+        playState(play.ObsPopup, clips::kFadeIn);
         co_return;
     }
-    setShown(ObsPopup, false);
+    setShown(play.ObsPopup, false);
 }
 
 Routine CubeLevelManager::DisableCryPopUp(Handle<Image> YesBtn) {
     co_await wait(0.5f);
-    setShown(CrystalPopup, false);
+    setShown(board.CrystalPopup, false);
     setAlpha(YesBtn, 0.0f);
 }
 
@@ -361,7 +355,7 @@ Routine CubeLevelManager::DisableTime() {
 
 Routine CubeLevelManager::DisableIncorrectSwipe() {
     co_await wait(0.5f);
-    setShown(IncorrectSwipe, false);
+    setShown(board.swipe.IncorrectSwipe, false);
 }
 
 // ---- panels, tips and navigation ----
@@ -496,23 +490,23 @@ void CubeLevelManager::OnFBClick() {
 
 // ---- helpers ----
 
-bool CubeLevelManager::characterWalking() const {
-    const AutoPlayerMovement* character = pm.get();
+bool CubeLevelManager::characterWalking(const CubeBoardPlay& play) {
+    const AutoPlayerMovement* character = play.pm.get();
     return character && characterWalks(*character);
 }
 
-bool CubeLevelManager::characterArrived() const {
-    const AutoPlayerMovement* character = pm.get();
+bool CubeLevelManager::characterArrived(const CubeBoardPlay& play) {
+    const AutoPlayerMovement* character = play.pm.get();
     return character && mv::characterArrived(*character);
 }
 
-void CubeLevelManager::switchCharacterOn() {
-    if (AutoPlayerMovement* character = pm.get()) switchOn(*character);
+void CubeLevelManager::switchCharacterOn(CubeBoardPlay& play) {
+    if (AutoPlayerMovement* character = play.pm.get()) switchOn(*character);
 }
 
 void CubeLevelManager::click() {
     if (world().prefs().getInt(keys::IsSound) > 0) return;
-    if (AudioSource* source = arc.get()) source->playOneShot(ButtonClick);
+    if (AudioSource* source = decoder.shared.arc.get()) source->playOneShot(ButtonClick);
 }
 
 // A scene entered with no level at all (a fresh store, a scene opened directly) plays its first level

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/board_play.h"
 #include "board/swipe_board.h"
 #include "board/swipe_decoder.h"
 #include "core/audio_clip.h"
@@ -49,32 +50,14 @@ struct CubeSceneSettings {
 
 class CubeLevelManager : public Behaviour {
 public:
-    // The board's swipe decoding: its planes, refusal notice, camera, finger, lock and press state.
-    SwipeBoard swipe;
-    // The board's scene data and turn lock under the names the scenes and the character know.
-    std::vector<Handle<Object>>& TouchPlane = swipe.TouchPlane;
-    Handle<Object>& IncorrectSwipe = swipe.IncorrectSwipe;
-    bool& canMove = swipe.canMove;  // set for the board's lock seconds after an accepted turn
-
-    // The board's decoding, with what every board's swipes share; the label and the audio source serve the
-    // rest of the level too.
+    // The board's play state: its swipe decoding, groups, top tiles, gem, popups and character.
+    CubeBoardPlay board;
+    // The decoding of its boards, with what they share (the layout text, the hint, the move label, the audio
+    // source and its clips serve the rest of the level too).
     SwipeDecoder decoder{*this};
-    std::string& LevelData = decoder.shared.LevelData;       // the text of the scene's level layout file
-    Handle<Object>& smallSwipe = decoder.shared.smallSwipe;  // a swipe hint the decoder only hides
-    Handle<Text>& MovesTxt = decoder.shared.MovesTxt;
-    Handle<AudioSource>& arc = decoder.shared.arc;
-    AudioClip& swipeSound = decoder.shared.swipeSound;
-    AudioClip& Beep = decoder.shared.Beep;
 
     // Scene references.
-    Handle<AutoPlayerMovement> pm;  // the character, held switched off until the fade-in ends
     Handle<MenuInputs> mi;
-    std::vector<Handle<Object>> CubeObj;   // "Corner"
-    std::vector<Handle<Object>> CubeObj2;  // "Center"
-    std::vector<Handle<Object>> CubeObj3;  // "Edge"
-    std::vector<Handle<Object>> CubeObj4;  // "Rest" in "Level1" and "Level2"
-    std::vector<Handle<Object>> TopObj;    // top tile k + 1 at index k
-    Prefab Gem;
     std::shared_ptr<Material> blueMat;
     std::vector<std::shared_ptr<Material>> ColorMat;  // six colours of Chromatic
     std::shared_ptr<Material> PlayerMat;              // its alpha is the fade-in
@@ -94,8 +77,6 @@ public:
     Handle<Text> WorldRecord;
     Handle<Object> GameOver;    // the game-over panel, with "FadeIn" and "FadeOut"
     Handle<Object> gemMessage;  // the gem hint, with "IncorrectSwipeAnimRev"
-    Handle<Object> ObsPopup;
-    Handle<Object> CrystalPopup;
     Handle<Object> StartMessage;
     Handle<Object> Bg;
     Handle<Object> Bg1;
@@ -148,19 +129,14 @@ public:
     Routine DisableTime();
     Routine DisableIncorrectSwipe();
 
+    // The play state of board `which` (0 is the first), or none; a manager of two boards gives both.
+    virtual CubeBoardPlay* boardPlay(int which) { return which == 0 ? &board : nullptr; }
+
     // Read by the character and by tests.
     bool timedOut() const { return isGameOver; }
-    // A plane of the board is turning: steps and popups wait.
-    bool turnLocked() const { return canMove; }
     bool faded() const { return isVisible; }
     float elapsed() const { return gameTimer; }
     int levelColor() const { return colorCode; }
-    // Answers given to the tile-conversion popup in this scene: a delayed pause that sees the count changed
-    // since its popup opened knows that popup is gone, whatever dialog is open now.
-    int popupAnswers() const { return popupAnswers_; }
-    // The character has shown the tile-conversion popup (again).
-    void conversionPopupShown() { ++popupShows_; }
-    Object* obstacle() const { return Obstacle.get(); }
     const CubeSceneSettings& settings() const { return settings_; }
 
 protected:
@@ -172,13 +148,16 @@ protected:
     Routine InvalidSwipe();
     Routine EnableMove();
 
-    // The surface groups in `BlueCountTable` order; variants with more groups add their arrays here.
-    virtual std::vector<Handle<Object>>* groupObjects(size_t group);
     // The scene's surface groups.
     std::span<const CubeGroup> groups() const;
 
-    Routine CreateGem();
-    Routine DisableObsPopUP(int showsAtAnswer);
+    // The steps on one board.
+    void searchGroups(CubeBoardPlay& play);
+    void recolourSurface(CubeBoardPlay& play);
+    void tagAndDraw(CubeBoardPlay& play);
+    Routine CreateGem(CubeBoardPlay& play);
+    void answerConversion(CubeBoardPlay& play, bool yes);
+    Routine DisableObsPopUP(CubeBoardPlay& play, int showsAtAnswer);
     Routine DisableCryPopUp(Handle<Image> YesBtn);
     Routine ShowTips();
     Routine DisappearBg();
@@ -196,10 +175,6 @@ protected:
     void loadNext();
     void loadRestart();
 
-    Handle<Object>& Obstacle =
-        decoder.shared.Obstacle;                 // the top tile on which the last press on a top tile began
-    bool& isInvalid = decoder.shared.isInvalid;  // a refusal feedback is running
-
     int colorCode = 0;
     bool isVisible = false;
     bool isGemShown = false;
@@ -209,22 +184,18 @@ protected:
 
 private:
     // Press, drag and release of the board's finger in this frame.
-    void decodeSwipe();
+    void decodeSwipe(CubeBoardPlay& play);
     void enableHud();
     void writeWorldRecordText();
-    void tagAndDraw();
-    void recolourSurface();
     void runClock();
-    bool inputGateClosed() const;
+    bool inputGateClosed(const CubeBoardPlay& play) const;
     // The character's side, kept apart so this file needs only its name.
-    bool characterWalking() const;
-    bool characterArrived() const;
-    void switchCharacterOn();
+    static bool characterWalking(const CubeBoardPlay& play);
+    static bool characterArrived(const CubeBoardPlay& play);
+    static void switchCharacterOn(CubeBoardPlay& play);
 
     CubeSceneSettings settings_;
-    int popupAnswers_ = 0;
-    ShareLinks shareLinks_{{*this, arc, ButtonClick}, kLevelShareGate};
-    int popupShows_ = 0;
+    ShareLinks shareLinks_{{*this, decoder.shared.arc, ButtonClick}, kLevelShareGate};
 };
 
 }  // namespace mv

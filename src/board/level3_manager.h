@@ -2,8 +2,6 @@
 // groups than "Level2".
 #pragma once
 
-#include <vector>
-
 #include "board/cube_level_manager.h"
 #include "game/scene_names.h"
 
@@ -25,16 +23,6 @@ public:
               .loggedFaces =
                   faceSet({Face::Top, Face::Left, Face::Right, Face::Bottom, Face::Back, Face::Front}),
           }) {}
-
-    std::vector<Handle<Object>> CubeObj5;  // "Rest"
-    std::vector<Handle<Object>> CubeObj6;  // "Center2"
-
-protected:
-    std::vector<Handle<Object>>* groupObjects(size_t group) override {
-        if (group == 4) return &CubeObj5;
-        if (group == 5) return &CubeObj6;
-        return CubeLevelManager::groupObjects(group);
-    }
 };
 
 }  // namespace mv

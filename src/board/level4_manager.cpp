@@ -1,7 +1,5 @@
 #include "board/level4_manager.h"
 
-#include <array>
-
 #include "core/audio_source.h"
 #include "core/clip_library.h"
 #include "core/handle_actions.h"
@@ -16,12 +14,6 @@ namespace {
 constexpr int kLastLevel = 34;
 
 }  // namespace
-
-std::vector<Handle<Object>>* Level4Manager::groupObjects(size_t group) {
-    const std::array<std::vector<Handle<Object>>*, 4> more = {&CubeObj5, &CubeObj6, &CubeObj7, &CubeObj8};
-    if (group >= 4 && group < 4 + more.size()) return more[group - 4];
-    return CubeLevelManager::groupObjects(group);
-}
 
 void Level4Manager::leaveLevel(Handle<Image> button) {
     click();
@@ -66,7 +58,7 @@ void Level4Manager::openSeriesEnd(bool retry) {
     isRetryClicked = retry;
     PreferenceStore& prefs = world().prefs();
     if (prefs.getInt(keys::IsSound) <= 0)
-        if (AudioSource* source = arc.get()) source->playOneShot(clapSound);
+        if (AudioSource* source = decoder.shared.arc.get()) source->playOneShot(clapSound);
     switch (puzzleMode(prefs)) {
         case PuzzleMode::Blitz:
             setShown(BlitzModeComplete, true);

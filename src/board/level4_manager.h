@@ -25,11 +25,6 @@ public:
               .loggedFaces = faceSet({Face::Top, Face::Left, Face::Right, Face::Back, Face::Front}),
           }) {}
 
-    std::vector<Handle<Object>> CubeObj5;  // "Center2"
-    std::vector<Handle<Object>> CubeObj6;  // "Edge2"
-    std::vector<Handle<Object>> CubeObj7;  // "Inner2"
-    std::vector<Handle<Object>> CubeObj8;  // "Rest"
-
     // Faded out with `GameOver` by the way-on buttons.
     Handle<Object> LevelComplete;
     Handle<Object> RecordBroken;
@@ -44,9 +39,6 @@ public:
     void OnBackClick(Handle<Image> HomeBtn) override;
     // The end-of-series panel's home button: back to the menu, or the level again after Restart.
     void OnHomeClick();
-
-protected:
-    std::vector<Handle<Object>>* groupObjects(size_t group) override;
 
 private:
     void leaveLevel(Handle<Image> button);

@@ -75,7 +75,7 @@ void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
                 flagOf(board, *face) = true;
                 board.isSwipe = true;
                 board.index1 = *number;
-                if (*face == Face::Top) shared.Obstacle = tile.handle();
+                if (*face == Face::Top) board.Obstacle = tile.handle();
             }
         }
     }

@@ -28,7 +28,6 @@ class Text;
 // names its scenes know.
 struct SwipeShared {
     std::string LevelData;      // the text of the scene's level layout file
-    Handle<Object> Obstacle;    // the top tile on which the last press on a top tile of any board began
     bool isInvalid = false;     // a refusal feedback is running, on whichever board
     Handle<Object> smallSwipe;  // a swipe hint this only hides
     Handle<Text> MovesTxt;

@@ -1,7 +1,6 @@
-// What one character walker changes in the tap-to-walk design: which tiles it walks on and where it keeps
-// its tile, which tiles are next to it, how soon a step starts, what a step counts, what a quick second tap
-// on a refused tile does, how the goal is told apart and what the goal does to the figure. The defaults are
-// the single-player character's.
+// What one character walker changes in the tap-to-walk design: which tiles are next to it, how soon a step
+// starts, what a step counts, what a quick second tap on a refused tile does and what the goal does to the
+// figure. The defaults are the single-player character's; the board it walks on is its `WalkerBoard`.
 #pragma once
 
 #include <optional>
@@ -9,9 +8,7 @@
 
 #include "board/walker_neighbours.h"
 #include "game/keys.h"
-#include "game/layers.h"
 #include "game/level_scene_map.h"
-#include "game/tags.h"
 
 namespace mv {
 
@@ -34,17 +31,12 @@ struct DoubleTapRule {
 };
 
 struct WalkerSettings {
-    std::string_view topTag = tags::Top;            // the tiles it walks on
-    std::string_view tileKey = keys::CurrentIndex;  // where its tile is kept
     // A step that starts adds one here and `MovesTxt` shows it; empty counts nothing.
     std::string_view movesKey = keys::Moves;
     // Which popup a double tap opens: the conversion while this holds a gem; empty always offers it.
     std::string_view gemsKey = keys::Gems;
     NeighbourRule stepRule = NeighbourRule::orthogonal;
     NeighbourRule goalRule = NeighbourRule::goalApproach;
-    // A tapped object is the goal when it lies on this layer or carries this tag (the tag when set).
-    int goalLayer = layers::GoalLayer;
-    std::string_view goalTag = {};
     // A step starts this long after its tap, when the turn lock is read; 0 starts it in the frame of the tap.
     float stepDelay = 0.1f;
     bool uiBlocksTaps = true;  // no tap is taken through the user interface

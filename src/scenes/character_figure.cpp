@@ -119,7 +119,7 @@ CharacterParts buildFigure(World& world, const BoardParts& board, int tile) {
 
 void fitWalker(World& world, CharacterWalker& walker, const CharacterParts& parts) {
     walker.lm = kTapReach;
-    walker.boardRow = parts.boardRow;
+    walker.board.boardRow = parts.boardRow;
     walker.Base = parts.base;
     walker.arc = parts.voice;
     walker.PlayerMat = parts.material;

@@ -13,21 +13,21 @@ namespace {
 
 // The groups of "Level1" and "Level2", in `BlueCountTable` order.
 const CubeGroupArray kFourGroups[] = {
-    {"Corner", groupArray<&CubeLevelManager::CubeObj>},
-    {"Center", groupArray<&CubeLevelManager::CubeObj2>},
-    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},
-    {"Rest", groupArray<&CubeLevelManager::CubeObj4>},
+    {"Corner", &CubeBoardPlay::CubeObj},
+    {"Center", &CubeBoardPlay::CubeObj2},
+    {"Edge", &CubeBoardPlay::CubeObj3},
+    {"Rest", &CubeBoardPlay::CubeObj4},
 };
 const CubeGroupArray kLevel3Groups[] = {
-    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
-    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
-    {"Rest", groupArray<&Level3Manager::CubeObj5>},     {"Center2", groupArray<&Level3Manager::CubeObj6>},
+    {"Corner", &CubeBoardPlay::CubeObj}, {"Center", &CubeBoardPlay::CubeObj2},
+    {"Edge", &CubeBoardPlay::CubeObj3},  {"Inner", &CubeBoardPlay::CubeObj4},
+    {"Rest", &CubeBoardPlay::CubeObj5},  {"Center2", &CubeBoardPlay::CubeObj6},
 };
 const CubeGroupArray kLevel4Groups[] = {
-    {"Corner", groupArray<&CubeLevelManager::CubeObj>}, {"Center", groupArray<&CubeLevelManager::CubeObj2>},
-    {"Edge", groupArray<&CubeLevelManager::CubeObj3>},  {"Inner", groupArray<&CubeLevelManager::CubeObj4>},
-    {"Center2", groupArray<&Level4Manager::CubeObj5>},  {"Edge2", groupArray<&Level4Manager::CubeObj6>},
-    {"Inner2", groupArray<&Level4Manager::CubeObj7>},   {"Rest", groupArray<&Level4Manager::CubeObj8>},
+    {"Corner", &CubeBoardPlay::CubeObj},   {"Center", &CubeBoardPlay::CubeObj2},
+    {"Edge", &CubeBoardPlay::CubeObj3},    {"Inner", &CubeBoardPlay::CubeObj4},
+    {"Center2", &CubeBoardPlay::CubeObj5}, {"Edge2", &CubeBoardPlay::CubeObj6},
+    {"Inner2", &CubeBoardPlay::CubeObj7},  {"Rest", &CubeBoardPlay::CubeObj8},
 };
 
 // The last scene of the series ends it with a panel of its own.

@@ -19,6 +19,7 @@
 #include "core/ui_canvas.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
+#include "game/blue_count_table.h"
 #include "game/keys.h"
 #include "game/level_layout.h"
 #include "game/tags.h"
@@ -95,11 +96,22 @@ void refusePlay(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& sce
     ui.label(card, "Fault", fault, 22, {580, 160}, {0, -30});
 }
 
-// The scene's own group arrays, in board order.
+// The place of a group in the tables the manager plays, or none.
+std::optional<size_t> groupPlace(const CubeLevelManager& m, std::string_view tag) {
+    const BlueCountTable* table = BlueCountTable::forScene(m.settings().scene);
+    if (!table) return std::nullopt;
+    for (size_t g = 0; g < table->groups.size(); ++g)
+        if (table->groups[g].tag == tag) return g;
+    return std::nullopt;
+}
+
+// The scene's own group arrays, in board order. An array the manager does not draw as that group would
+// keep its cubes out of the draw.
 void fillGroups(World& world, const CubeLevelRecipe& recipe, CubeLevelManager& m, const BoardParts& board) {
     for (const CubeGroupArray& group : recipe.groups) {
-        std::vector<Handle<Object>>* members = group.array ? group.array(m) : nullptr;
-        if (!members) {
+        std::vector<Handle<Object>>* members = group.array ? &(m.board.*group.array) : nullptr;
+        const std::optional<size_t> place = groupPlace(m, group.tag);
+        if (!members || !place || m.board.groupObjects(*place) != members) {
             log(world, recipe, "its manager has no array for the group " + std::string(group.tag));
             continue;
         }
@@ -108,24 +120,16 @@ void fillGroups(World& world, const CubeLevelRecipe& recipe, CubeLevelManager& m
     }
 }
 
-// The character's manager slot is the one of the scene's "CurrentLevel" row.
-void linkCharacterManager(AutoPlayerMovement& walker, CubeLevelManager& m) {
-    const std::array<Handle<CubeLevelManager>*, 4> slots = {&walker.lmgr1, &walker.lmgr2, &walker.lmgr3,
-                                                            &walker.lmgr4};
-    const int row = m.settings().row;
-    if (row >= 1 && row <= static_cast<int>(slots.size())) *slots[static_cast<size_t>(row - 1)] = handleOf(m);
-}
-
 // Every reference between the board, the character, the menu and the manager, in one place; the orbit
 // camera takes its target and menu from its builder.
 void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, CubeLevelManager& m,
           const std::string& layout) {
     AutoPlayerMovement& walker = *scene.character.walker;
-    m.pm = scene.character.walker;
+    m.board.pm = scene.character.walker;
     m.mi = scene.menu;
-    m.TouchPlane = scene.board.planes;
-    m.LevelData = layout;
-    m.TopObj = scene.board.face(Face::Top);
+    m.board.swipe.TouchPlane = scene.board.planes;
+    m.decoder.shared.LevelData = layout;
+    m.board.TopObj = scene.board.face(Face::Top);
     fillGroups(world, recipe, m, scene.board);
     m.PlayerMat = scene.character.material;
     m.PlayerCube = scene.character.cube;
@@ -136,12 +140,15 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
             if (menu) menu->SkipMessage();
         };
 
+    walker.kind = PlayKind::single;
     walker.mi = scene.menu;
     walker.GameMusic = scene.music;
-    linkCharacterManager(walker, m);
-    walker.ObstaclePopup = m.ObsPopup;
-    walker.CrystalPopup = m.CrystalPopup;
-    walker.MovesTxt = m.MovesTxt;
+    walker.board.manager = scene.manager;  // its board is the manager's first
+    walker.board.camera = handleOf(*scene.orbit->object().getComponent<Camera>());
+    walker.board.tileKey = m.board.swipe.tileKey;
+    walker.ObstaclePopup = m.board.ObsPopup;
+    walker.CrystalPopup = m.board.CrystalPopup;
+    walker.MovesTxt = m.decoder.shared.MovesTxt;
 }
 
 // A view's distance fits the cube to a portrait screen's width; a landscape screen has room for it closer.
@@ -194,7 +201,7 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     scene.manager = handleOf(m);
     if (m.settings().scene != recipe.scene)
         log(world, recipe, "its manager plays the tables of " + std::string(m.settings().scene));
-    m.Gem = [](World& w) -> Object& { return makeGem(w); };
+    m.board.Gem = [](World& w) -> Object& { return makeGem(w); };
     buildLevelPanels(world, m);
 
     const ReadLayout layout = readLayout(world, recipe);

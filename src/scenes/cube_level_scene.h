@@ -5,9 +5,9 @@
 
 #include <span>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
+#include "board/board_play.h"
 #include "core/handle.h"
 #include "core/math.h"
 #include "core/object.h"
@@ -28,33 +28,12 @@ struct CubeView {
     float distance = 10.0f;  // from the cube's centre
 };
 
-// A surface group and the manager array its members fill, in board order: the scene's own arrays, which a
+// A surface group and the board array its members fill, in board order: the scene's own arrays, which a
 // manager keeps instead of searching the tags when two players play.
 struct CubeGroupArray {
     std::string_view tag;
-    std::vector<Handle<Object>>* (*array)(CubeLevelManager&) = nullptr;  // null: not that manager's array
+    std::vector<Handle<Object>> CubeBoardPlay::*array = nullptr;  // null: no array for it
 };
-
-namespace detail {
-template <class Member>
-struct MemberOwner;
-template <class Owner, class Field>
-struct MemberOwner<Field Owner::*> {
-    using type = Owner;
-};
-}  // namespace detail
-
-// The group array `Member` of a manager of its class, for `CubeGroupArray`; null for any other manager.
-template <auto Member>
-std::vector<Handle<Object>>* groupArray(CubeLevelManager& manager) {
-    using Owner = typename detail::MemberOwner<decltype(Member)>::type;
-    if constexpr (std::is_same_v<Owner, CubeLevelManager>) {
-        return &(manager.*Member);
-    } else {
-        Owner* owner = dynamic_cast<Owner*>(&manager);
-        return owner ? &(owner->*Member) : nullptr;
-    }
-}
 
 // Adds the manager of class `Manager` to the scene's manager object, for `CubeLevelRecipe::manager`.
 template <class Manager>
@@ -90,7 +69,7 @@ struct CubeLevelScene {
 };
 
 // A layout file that cannot be read is logged with the scene's name (without it no plane turns); so is a
-// row whose manager plays another scene's tables or lacks one of the row's group arrays.
+// row whose manager plays another scene's tables or does not draw one of the row's arrays as its group.
 CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe);
 
 }  // namespace mv

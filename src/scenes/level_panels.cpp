@@ -116,13 +116,13 @@ std::shared_ptr<Material> solid(Vec4 color) {
 void buildLevelPanels(World& world, CubeLevelManager& m) {
     const Ui ui{{world}, handleOf(m)};
 
-    if (!m.arc) {
+    if (!m.decoder.shared.arc) {
         AudioSource& source = m.object().addComponent<AudioSource>();
         source.playOnAwake = false;
-        m.arc = handleOf(source);
+        m.decoder.shared.arc = handleOf(source);
     }
-    m.swipeSound = world.audio().clip(clip_names::kSwipe);
-    m.Beep = world.audio().clip(clip_names::kBeep);
+    m.decoder.shared.swipeSound = world.audio().clip(clip_names::kSwipe);
+    m.decoder.shared.Beep = world.audio().clip(clip_names::kBeep);
     m.ButtonClick = world.audio().clip(clip_names::kClick);
     m.popUpSound = world.audio().clip(clip_names::kChime);
 
@@ -141,7 +141,7 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     Object& bar = ui.pinnedPanel(hud, "Counters", {420, 140}, {0, -150}, kBar, Vec2(0.5f, 1.0f));
     Object& movesTitle = ui.element(bar, "MovesTitle", {200, 140}, {-100, 0});
     ui.label(movesTitle, "Caption", "Moves", 26, {200, 40}, {0, 40});
-    m.MovesTxt = handleOf(ui.label(movesTitle, "MovesTxt", "0", 52, {200, 70}, {0, -15}));
+    m.decoder.shared.MovesTxt = handleOf(ui.label(movesTitle, "MovesTxt", "0", 52, {200, 70}, {0, -15}));
     Object& timeTitle = ui.element(bar, "TimeTitle", {200, 140}, {-100, 0});
     ui.label(timeTitle, "Caption", "Time", 26, {200, 40}, {0, 40});
     Object& timeObj = ui.element(timeTitle, "TimeObj", {200, 70}, {0, -15});
@@ -182,11 +182,11 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     ui.label(incorrect, "Message", "That plane is locked here", kBodySize, {540, 80});
     noticeStates(incorrect);
     incorrect.setActive(false);
-    m.IncorrectSwipe = incorrect.handle();
+    m.board.swipe.IncorrectSwipe = incorrect.handle();
     Object& smallSwipe = ui.panel(canvasObject, "smallSwipe", {560, 80}, {0, -275}, kBar);
     ui.label(smallSwipe, "Message", "Swipe a row or column to turn it", 28, {540, 80});
     smallSwipe.setActive(false);
-    m.smallSwipe = smallSwipe.handle();
+    m.decoder.shared.smallSwipe = smallSwipe.handle();
     Object& gemHint = ui.panel(canvasObject, "gemMessage", {600, 120}, {0, -420}, kPanel);
     ui.label(gemHint, "Message", "Stuck? Tap a grey tile twice\nto turn it blue for a gem", 28, {580, 110});
     noticeStates(gemHint);
@@ -238,7 +238,7 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     ui.button(
         card(obs), "OnNoClick", "No", {200, 80}, {120, -120}, [](CubeLevelManager& x) { x.OnNoClick(); },
         kNo);
-    m.ObsPopup = obs.handle();
+    m.board.ObsPopup = obs.handle();
     Object& crystal =
         ui.popup(canvasObject, "CrystalPopup", "You have no gems yet.\nPick one up on the board.");
     Button& crystalYes =
@@ -247,7 +247,7 @@ void buildLevelPanels(World& world, CubeLevelManager& m) {
     crystalYes.onClick = [mm = handleOf(m), crystalGlow] {
         if (mm) mm->OnCrystalYesClick(crystalGlow);
     };
-    m.CrystalPopup = crystal.handle();
+    m.board.CrystalPopup = crystal.handle();
 
     // Game-over panel with the way on.
     Object& over = ui.popup(canvasObject, "GameOver", "Level over", {620, 560});

@@ -32,7 +32,6 @@ WalkerSettings tutorialWalker() {
     s.gemsKey = {};   // and converts its tile without a gem
     s.stepRule = NeighbourRule::eightWay;
     s.goalRule = NeighbourRule::orthogonal;
-    s.goalTag = tags::Objective;
     s.stepDelay = 0.0f;
     s.uiBlocksTaps = false;
     s.doubleTap = {.counts = RefusedTaps::every, .delay = 0.0f, .window = std::nullopt, .pauseAfter = 1.0f};
@@ -47,7 +46,8 @@ WalkerSettings tutorialWalker() {
 
 TutorialPlayerMovement::TutorialPlayerMovement() : CharacterWalker(tutorialWalker()) {
     Offset = Vec3(0.0f);  // the tap mark lies on the tile
-    boardRow = 1;         // the tutorial's cube is always the smallest
+    board.boardRow = 1;   // the tutorial's cube is always the smallest
+    board.goalTag = tags::Objective;
 }
 
 // ---- enabling and the first frame ----

@@ -38,7 +38,7 @@ public:
 
     void Update() override {
         if (world().input().isPointerOverUI() || swipe.canMove) return;
-        decoder.decodeSwipe(swipe, fingerFrame(world().input(), swipe.finger));
+        decoder.decodeSwipe(swipe, followFinger(world().input(), swipe.finger, swipe.takes));
     }
 };
 

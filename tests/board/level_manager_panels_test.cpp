@@ -48,32 +48,32 @@ struct PopupFixture : LevelFixture {
 TEST(LevelManagerPopups, YesSpendsAGemAndTurnsTheCubeUnderThePressedTileBlue) {
     PopupFixture f({.prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 2); }});
     ASSERT_NE(f.t, 0);
-    ASSERT_EQ(f.manager->obstacle(), &f.tile(Face::Top, f.t));
+    ASSERT_EQ(f.manager->board.swipe.Obstacle.get(), &f.tile(Face::Top, f.t));
     const int moves = f.prefInt(keys::Moves);
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     f.world->setTimeScale(0.0f);  // the character's pause
     f.click("OnYesClick");
     EXPECT_EQ(f.prefInt(keys::Gems), 1);
     EXPECT_EQ(f.manager->GemsTxt->text, "1");
     EXPECT_EQ(f.prefInt(keys::Moves), moves + 3);
-    EXPECT_EQ(f.manager->MovesTxt->text, std::to_string(moves + 3));
+    EXPECT_EQ(f.manager->decoder.shared.MovesTxt->text, std::to_string(moves + 3));
     EXPECT_EQ(f.prefInt(keys::GemUsed), 1);
     EXPECT_EQ(f.cube->layer(), layers::WalkableCubeLayer);
     EXPECT_EQ(LevelFixture::materialOf(*f.cube), f.manager->blueMat.get());
     EXPECT_FALSE(f.menu->islevelUIOpen);
     EXPECT_FLOAT_EQ(f.world->timeScale(), 1.0f);
-    EXPECT_EQ(f.manager->ObsPopup->getComponent<Animator>()->currentState(), "FadeOut");
+    EXPECT_EQ(f.manager->board.ObsPopup->getComponent<Animator>()->currentState(), "FadeOut");
     f.seconds(0.9f);
-    EXPECT_TRUE(f.manager->ObsPopup->activeSelf());
+    EXPECT_TRUE(f.manager->board.ObsPopup->activeSelf());
     f.seconds(0.2f);
-    EXPECT_FALSE(f.manager->ObsPopup->activeSelf());
+    EXPECT_FALSE(f.manager->board.ObsPopup->activeSelf());
     EXPECT_TRUE(f.tile(Face::Top, f.t).getComponent<WalkScript>()->isActive);
 }
 
 TEST(LevelManagerPopups, ChromaticYesGivesTheLevelColour) {
     PopupFixture f({.chromatic = true, .prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 1); }});
     ASSERT_NE(f.t, 0);
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     f.click("OnYesClick");
     EXPECT_EQ(LevelFixture::materialOf(*f.cube),
               f.manager->ColorMat.at(static_cast<size_t>(f.manager->levelColor())).get());
@@ -83,7 +83,7 @@ TEST(LevelManagerPopups, BlitzYesPutsTheClockThreeSecondsAhead) {
     PopupFixture f({.blitz = true, .prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 1); }});
     ASSERT_NE(f.t, 0);
     f.seconds(4.0f);
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     const float before = f.manager->elapsed();
     f.click("OnYesClick");
     EXPECT_NEAR(f.manager->elapsed(), before + 3.0f, 1e-4f);
@@ -92,7 +92,7 @@ TEST(LevelManagerPopups, BlitzYesPutsTheClockThreeSecondsAhead) {
 TEST(LevelManagerPopups, YesWithoutAGemStillConvertsAndNeverGoesNegative) {
     PopupFixture f;
     ASSERT_NE(f.t, 0);
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     f.click("OnYesClick");
     EXPECT_EQ(f.prefInt(keys::Gems), 0);
     EXPECT_EQ(f.cube->layer(), layers::WalkableCubeLayer);
@@ -101,7 +101,7 @@ TEST(LevelManagerPopups, YesWithoutAGemStillConvertsAndNeverGoesNegative) {
 TEST(LevelManagerPopups, YesBeforeAnyRecordedPressSpendsNothing) {
     LevelFixture f({.prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 2); }});
     f.fadeIn();
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     f.audio().clear();
     f.click("OnYesClick");
     EXPECT_EQ(f.audio().timesPlayed(clip_names::kClick), 1);
@@ -109,7 +109,7 @@ TEST(LevelManagerPopups, YesBeforeAnyRecordedPressSpendsNothing) {
     EXPECT_EQ(f.prefInt(keys::Gems), 2);
     EXPECT_EQ(f.prefInt(keys::GemUsed), 0);
     f.seconds(1.5f);
-    EXPECT_TRUE(f.manager->ObsPopup->activeSelf());
+    EXPECT_TRUE(f.manager->board.ObsPopup->activeSelf());
 }
 
 TEST(LevelManagerPopups, YesConvertsTheTileOfTheLastPressTheDecoderSaw) {
@@ -121,7 +121,7 @@ TEST(LevelManagerPopups, YesConvertsTheTileOfTheLastPressTheDecoderSaw) {
     f.press(Face::Top, other);
     f.release();
     f.walker->checkTouch = false;
-    EXPECT_EQ(f.manager->obstacle(), &f.tile(Face::Top, f.t));
+    EXPECT_EQ(f.manager->board.swipe.Obstacle.get(), &f.tile(Face::Top, f.t));
 }
 
 TEST(LevelManagerPopups, NoChangesNothingButClosesThePopup) {
@@ -129,7 +129,7 @@ TEST(LevelManagerPopups, NoChangesNothingButClosesThePopup) {
     ASSERT_NE(f.t, 0);
     const int moves = f.prefInt(keys::Moves);
     const int layer = f.cube->layer();
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     f.world->setTimeScale(0.0f);
     f.click("OnNoClick");
     EXPECT_EQ(f.prefInt(keys::Gems), 2);
@@ -139,33 +139,33 @@ TEST(LevelManagerPopups, NoChangesNothingButClosesThePopup) {
     EXPECT_FALSE(f.menu->islevelUIOpen);
     EXPECT_FLOAT_EQ(f.world->timeScale(), 1.0f);
     f.seconds(1.1f);
-    EXPECT_FALSE(f.manager->ObsPopup->activeSelf());
+    EXPECT_FALSE(f.manager->board.ObsPopup->activeSelf());
 }
 
 TEST(LevelManagerPopups, TheNoGemPopupClosesHalfASecondAfterItsButton) {
     LevelFixture f;
     f.fadeIn();
-    openPopup(f, f.manager->CrystalPopup);
+    openPopup(f, f.manager->board.CrystalPopup);
     Image& glow = highlightOf(f, "OnCrystalYesClick");
     f.click("OnCrystalYesClick");
     EXPECT_FLOAT_EQ(glow.color.a, 1.0f);
     EXPECT_FALSE(f.menu->islevelUIOpen);
     f.seconds(0.4f);
-    EXPECT_TRUE(f.manager->CrystalPopup->activeSelf());
+    EXPECT_TRUE(f.manager->board.CrystalPopup->activeSelf());
     f.seconds(0.2f);
-    EXPECT_FALSE(f.manager->CrystalPopup->activeSelf());
+    EXPECT_FALSE(f.manager->board.CrystalPopup->activeSelf());
     EXPECT_FLOAT_EQ(glow.color.a, 0.0f);
 }
 
 TEST(LevelManagerPopups, AnAnswerCountsSoALatePauseCanTellItsPopupIsGone) {
     PopupFixture f({.prefs = [](PreferenceStore& p) { p.setInt(keys::Gems, 2); }});
     ASSERT_NE(f.t, 0);
-    const int before = f.manager->popupAnswers();
-    openPopup(f, f.manager->ObsPopup);
+    const int before = f.manager->board.popupAnswers;
+    openPopup(f, f.manager->board.ObsPopup);
     f.click("OnNoClick");
-    openPopup(f, f.manager->ObsPopup);
+    openPopup(f, f.manager->board.ObsPopup);
     f.click("OnYesClick");
-    EXPECT_EQ(f.manager->popupAnswers(), before + 2);
+    EXPECT_EQ(f.manager->board.popupAnswers, before + 2);
 }
 
 // The character opens the popup from a double tap; the manager's answer ends the pause it sets a second
@@ -190,7 +190,7 @@ struct DoubleTapFixture : LevelFixture {
 TEST(LevelManagerPopups, TheOpenPopupPausesASecondLaterUntilItIsAnswered) {
     DoubleTapFixture f;
     ASSERT_NE(f.t, 0);
-    ASSERT_TRUE(f.manager->ObsPopup->activeSelf());
+    ASSERT_TRUE(f.manager->board.ObsPopup->activeSelf());
     ASSERT_TRUE(f.menu->islevelUIOpen);
     f.seconds(1.0f);
     EXPECT_FLOAT_EQ(f.world->timeScale(), 0.0f);
@@ -200,13 +200,13 @@ TEST(LevelManagerPopups, TheOpenPopupPausesASecondLaterUntilItIsAnswered) {
     EXPECT_EQ(f.tile(Face::Top, f.t).getComponent<WalkScript>()->triggerObj->layer(),
               layers::WalkableCubeLayer);
     f.seconds(1.1f);
-    EXPECT_FALSE(f.manager->ObsPopup->activeSelf());
+    EXPECT_FALSE(f.manager->board.ObsPopup->activeSelf());
 }
 
 TEST(LevelManagerPopups, AnAnswerWithinTheSecondKeepsTheGameRunningEvenWithAnotherDialogOpen) {
     DoubleTapFixture f;
     ASSERT_NE(f.t, 0);
-    ASSERT_TRUE(f.manager->ObsPopup->activeSelf());
+    ASSERT_TRUE(f.manager->board.ObsPopup->activeSelf());
     f.click("OnNoClick");
     f.menu->islevelUIOpen = true;  // another dialog opens before the second is over
     f.seconds(1.5f);

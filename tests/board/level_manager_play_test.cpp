@@ -56,12 +56,12 @@ TEST(LevelManagerGates, TheTurnLockLosesASwipeStartedDuringTheTurn) {
     f.fadeIn();
     f.drag(Face::Top, 4, 6);
     ASSERT_EQ(f.prefInt(keys::Moves), 1);
-    EXPECT_TRUE(f.manager->canMove);
+    EXPECT_TRUE(f.manager->board.swipe.canMove);
     f.seconds(0.3f);
     f.drag(Face::Top, 7, 9);  // 0.35 s after the turn
     EXPECT_EQ(f.prefInt(keys::Moves), 1);
     f.seconds(0.7f);
-    EXPECT_FALSE(f.manager->canMove);
+    EXPECT_FALSE(f.manager->board.swipe.canMove);
     f.drag(Face::Top, 7, 9);
     EXPECT_EQ(f.prefInt(keys::Moves), 2);
 }

@@ -37,10 +37,10 @@ TEST(LevelManagerSetup, SurfaceGroupsBecomeGatherableCubes) {
     for (std::string_view group : {"Corner", "Center", "Edge", "Rest"})
         EXPECT_EQ(countTagged(*f.world, group), 0);
     EXPECT_EQ(countTagged(*f.world, tags::Cube), 27);  // 26 surface cubes and the hidden one
-    EXPECT_EQ(f.manager->CubeObj.size(), 7u);
-    EXPECT_EQ(f.manager->CubeObj2.size(), 5u);
-    EXPECT_EQ(f.manager->CubeObj3.size(), 12u);
-    EXPECT_EQ(f.manager->CubeObj4.size(), 2u);
+    EXPECT_EQ(f.manager->board.CubeObj.size(), 7u);
+    EXPECT_EQ(f.manager->board.CubeObj2.size(), 5u);
+    EXPECT_EQ(f.manager->board.CubeObj3.size(), 12u);
+    EXPECT_EQ(f.manager->board.CubeObj4.size(), 2u);
 }
 
 TEST(LevelManagerSetup, DrawsEachLevelsBlueCountsWithinTheDrawRanges) {
@@ -54,10 +54,10 @@ TEST(LevelManagerSetup, DrawsEachLevelsBlueCountsWithinTheDrawRanges) {
                 f.frames(1);
                 EXPECT_EQ(static_cast<int>(f.blueCubes().size()), *table.totalBlueCount(level));
                 const std::array<std::pair<const std::vector<Handle<Object>>*, CubeGroup>, 4> groups = {{
-                    {&f.manager->CubeObj, table.groups[0]},
-                    {&f.manager->CubeObj2, table.groups[1]},
-                    {&f.manager->CubeObj3, table.groups[2]},
-                    {&f.manager->CubeObj4, table.groups[3]},
+                    {&f.manager->board.CubeObj, table.groups[0]},
+                    {&f.manager->board.CubeObj2, table.groups[1]},
+                    {&f.manager->board.CubeObj3, table.groups[2]},
+                    {&f.manager->board.CubeObj4, table.groups[3]},
                 }};
                 for (const auto& [members, group] : groups) {
                     int blue = 0;
@@ -86,8 +86,8 @@ TEST(LevelManagerSetup, ChromaticShowsTheLevelColourOnlyOnTheDrawnCubesAndTheCha
         const Material* level = f.manager->ColorMat.at(static_cast<size_t>(f.manager->levelColor())).get();
         const std::vector<Object*> blue = f.blueCubes();
         const std::set<Object*> drawn(blue.begin(), blue.end());
-        for (const auto* group :
-             {&f.manager->CubeObj, &f.manager->CubeObj2, &f.manager->CubeObj3, &f.manager->CubeObj4})
+        for (const auto* group : {&f.manager->board.CubeObj, &f.manager->board.CubeObj2,
+                                  &f.manager->board.CubeObj3, &f.manager->board.CubeObj4})
             for (const Handle<Object>& cube : *group) {
                 const Material* worn = LevelFixture::materialOf(*cube);
                 if (drawn.count(cube.get())) {
@@ -195,10 +195,10 @@ TEST(LevelManagerSetup, TwoPlayersKeepTheScenesGroupsAndHaveNoClock) {
                             // The scene's own order: the corners found last come first.
                             for (Object* o : m.world().allObjects())
                                 if (o->tag() == "Corner") given.insert(given.begin(), o->handle());
-                            m.CubeObj = given;
+                            m.board.CubeObj = given;
                         }});
     f.seconds(5.0f);
-    EXPECT_EQ(f.manager->CubeObj, given);
+    EXPECT_EQ(f.manager->board.CubeObj, given);
     EXPECT_FALSE(f.menu->StartTimer);
     EXPECT_FLOAT_EQ(f.manager->elapsed(), 0.0f);
 }

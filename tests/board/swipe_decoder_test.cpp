@@ -48,7 +48,7 @@ TEST(SwipeDecoderTest, AnAcceptedTurnCountsLocksPlaysAndTurns) {
     EXPECT_EQ(d.moves->text, "1");
     EXPECT_TRUE(d.manager->swipe.canMove);
     EXPECT_EQ(d.swipes(), 1);
-    EXPECT_EQ(d.manager->decoder.shared.Obstacle.get(), &d.tile(Face::Top, 4));
+    EXPECT_EQ(d.manager->swipe.Obstacle.get(), &d.tile(Face::Top, 4));
     d.settle();
     EXPECT_FALSE(d.manager->swipe.canMove);
     EXPECT_THAT(d.turned(), ElementsAre(4));

@@ -1,7 +1,7 @@
 // Two boards and two cameras in one world, as a split-screen race has them: board 1 at the origin seen by
 // the left half of the screen, board 2 off to the side with its faces tagged "Top2".. and seen by the right
-// half. One component owns both boards' swipe decoding and both cameras' orbits; each board and each view
-// follows its own finger.
+// half. One component owns both boards' swipe decoding and both cameras' orbits; each board follows the
+// finger that went down on its half, and each view its own finger.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ public:
     void Update() override {
         const Input& input = world().input();
         for (SwipeBoard& board : boards)
-            if (!board.canMove) decoder.decodeSwipe(board, fingerFrame(input, board.finger));
+            if (!board.canMove) decoder.decodeSwipe(board, followFinger(input, board.finger, board.takes));
         // The orbits follow each finger's own movement in pixels.
         for (size_t i = 0; i < views.size(); ++i) {
             OrbitView& view = views[i];
@@ -115,7 +115,11 @@ struct TwoBoardFixture {
             b.TouchPlane = board[i].planes;
             b.IncorrectSwipe = refusal.handle();
             b.camera = handleOf(*camera[i]);
-            b.finger = static_cast<int>(i);
+            // Each board takes the touches that begin on its half of the screen.
+            b.takes = [eye = handleOf(*camera[i])](Vec2 at) {
+                const Vec4 r = eye ? eye->pixelRect() : Vec4(0.0f);
+                return at.x >= r.x && at.x < r.x + r.z && at.y >= r.y && at.y < r.y + r.w;
+            };
             OrbitView& v = host->views[i];
             v.target = root(i).handle();
             v.finger = static_cast<int>(i);

@@ -16,11 +16,13 @@ TEST(TwoBoards, EachFingerTurnsItsOwnBoardInTheSameFrame) {
         EXPECT_EQ(f.host->boards[i].index1, 4);
         EXPECT_EQ(f.host->boards[i].index2, 6);
     }
-    // One counter for both boards; the shared tile is the last pressed top tile, on board 2.
+    // One counter for both boards; each board keeps the top tile pressed on it, so one player's Yes
+    // converts a cube on that player's board only.
     EXPECT_EQ(f.world->prefs().getInt(keys::MPMoves), 2);
     EXPECT_EQ(f.world->prefs().getInt(keys::Moves), 0);
     EXPECT_EQ(f.moves->text, "2");
-    EXPECT_EQ(f.host->decoder.shared.Obstacle.get(), &f.tile(1, Face::Top, 4));
+    EXPECT_EQ(f.host->boards[0].Obstacle.get(), &f.tile(0, Face::Top, 4));
+    EXPECT_EQ(f.host->boards[1].Obstacle.get(), &f.tile(1, Face::Top, 4));
 
     // Each board keeps its own lock.
     runFrames(*f.world, 45);  // 0.75 s after the turn
@@ -116,6 +118,35 @@ TEST(TwoBoards, APressOrbitsOnlyTheCameraWhoseWallItMeets) {
     EXPECT_TRUE(f.host->views[1].isMoving);
     EXPECT_TRUE(f.host->boards[0].isSwipe);
     EXPECT_FALSE(f.host->boards[1].isSwipe);
+}
+
+// A board follows the finger that pressed it by its id: an earlier finger lifting shifts it in the touch
+// list, and another finger going down on the same half neither arms nor ends its swipe.
+TEST(TwoBoards, EachBoardFollowsTheFingerThatPressedItWhereverItSitsInTheList) {
+    TwoBoardFixture f;
+    Input& input = f.world->input();
+    input.touchDown(5, f.besideBoard(0));
+    runFrames(*f.world, 1);
+    input.touchDown(6, f.screenOf(1, f.tile(1, Face::Top, 4)));
+    runFrames(*f.world, 1);
+    ASSERT_TRUE(f.host->boards[1].isSwipe);
+    // The left finger lifts and a third goes down beside board 2: finger 6 is first in the list now.
+    input.touchUp(5);
+    input.touchDown(7, f.besideBoard(1));
+    runFrames(*f.world, 1);
+    input.touchUp(7);
+    input.touchMove(6, f.screenOf(1, f.tile(1, Face::Top, 6)));
+    runFrames(*f.world, 1);
+    EXPECT_TRUE(f.host->boards[1].canMove);
+    EXPECT_EQ(f.world->prefs().getInt(keys::MPMoves), 1);
+    EXPECT_FALSE(f.host->boards[0].isSwipe);
+    // Lifted during its board's lock of a second: the board is free again once the lock ends.
+    input.touchUp(6);
+    runFrames(*f.world, 75);
+    EXPECT_NE(f.turnOf(1, 4), 0.0f);
+    EXPECT_EQ(f.turnOf(0, 4), 0.0f);
+    EXPECT_FALSE(f.host->boards[0].finger);
+    EXPECT_FALSE(f.host->boards[1].finger);
 }
 
 }  // namespace

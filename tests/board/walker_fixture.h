@@ -148,7 +148,7 @@ private:
         manager = dynamic_cast<Level1Manager*>(built.manager.get());
         ASSERT_TRUE(manager);
         // No gem lies on the board, so a walk never picks one up; the objective is taken as read.
-        manager->Gem = nullptr;
+        manager->board.Gem = nullptr;
         manager->Bg1->setActive(false);
         manager->Bg2->setActive(false);
 

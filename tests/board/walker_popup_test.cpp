@@ -35,7 +35,7 @@ TEST(WalkerPopup, ASecondTapOnAGreyTileOpensThePopupForTheGemsHeld) {
         EXPECT_EQ(f.audio().timesPlayed(clip_names::kChime), c.obstacle || c.crystal ? 1 : 0);
         EXPECT_EQ(f.prefInt(keys::Moves), 0);
         // The tile Yes would convert is the one the swipe decoder saw pressed.
-        EXPECT_EQ(f.manager->obstacle(), &f.top(c.tile));
+        EXPECT_EQ(f.manager->board.swipe.Obstacle.get(), &f.top(c.tile));
     }
 }
 
@@ -56,9 +56,9 @@ TEST(WalkerPopup, ATurningPlaneForgetsTheFirstTap) {
     f.fadeIn();
     f.paint({});
     f.tap(2);
-    f.manager->canMove = true;
+    f.manager->board.swipe.canMove = true;
     f.seconds(0.15f);
-    f.manager->canMove = false;
+    f.manager->board.swipe.canMove = false;
     f.tap(2);
     f.seconds(0.15f);
     EXPECT_FALSE(f.obstaclePopup->activeSelf());

@@ -206,6 +206,18 @@ TEST(WalkerResults, ARaceRoundEndsForPlayerOneAndReloads) {
     EXPECT_EQ(f.builds, 2);
 }
 
+// The kind of play comes from the recipe: a race's walker ends a round with "isHotseat" down.
+TEST(WalkerResults, AWalkerGivenTheRaceEndsARoundWithoutTheHotseatKey) {
+    WalkerFixture f;
+    f.walker->kind = PlayKind::race;
+    walkToGoal(f);
+    EXPECT_EQ(f.prefInt(keys::PlayedFrames), 1);
+    EXPECT_EQ(f.prefInt("Player1Win1"), 1);
+    EXPECT_TRUE(f.frameComplete->activeSelf());
+    EXPECT_EQ(f.prefInt("CompletedLevel1"), 0);
+    EXPECT_EQ(f.prefInt(keys::UnlockedLevel), 0);
+}
+
 TEST(WalkerResults, TheLastRaceRoundShowsTheWinnerAtOnce) {
     struct Case {
         int p1, p2;  // rounds already won, as bits of rounds 1..3

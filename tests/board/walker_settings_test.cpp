@@ -30,13 +30,15 @@ constexpr std::string_view kObjective = "Objective";
 constexpr std::string_view kSideTile = "MPCurrentIndex";
 constexpr std::string_view kSideMoves = "MPMoves";
 
-// The race's side: its own tile and move keys, and the goal is the tile tagged "Objective".
+// The race's side: its own move key; its board keeps its tile in its own key and tags its goal "Objective".
 WalkerSettings sideSettings() {
     WalkerSettings s;
-    s.tileKey = kSideTile;
     s.movesKey = kSideMoves;
-    s.goalTag = kObjective;
     return s;
+}
+void sideBoard(WalkerBoard& b) {
+    b.tileKey = kSideTile;
+    b.goalTag = kObjective;
 }
 
 // Steps start in the frame of the tap to any of the eight tiles around, counting nothing; every refused
@@ -50,30 +52,29 @@ WalkerSettings quickSettings() {
         .counts = RefusedTaps::every, .delay = 0.0f, .window = std::nullopt, .pauseAfter = std::nullopt};
     return s;
 }
+void plainBoard(WalkerBoard&) {}
 
-template <WalkerSettings (*configure)()>
+template <WalkerSettings (*configure)(), void (*fitBoard)(WalkerBoard&)>
 class ConfiguredWalker : public CharacterWalker {
 public:
-    ConfiguredWalker() : CharacterWalker(configure()) {}
+    ConfiguredWalker() : CharacterWalker(configure()) { fitBoard(board); }
 
     BoardLock lock = BoardLock::free;
     bool held = false;
-    float leftEdge = 0.0f;  // presses left of this screen x are not its taps
     int popups = 0;
     int arrivals = 0;
     int goals = 0;
 
 protected:
     bool tapsHeld() const override { return held; }
-    bool takesTapAt(Vec2 at) const override { return at.x >= leftEdge; }
     BoardLock boardLock() const override { return lock; }
     void popupOpened(bool) override { ++popups; }
     void stepArrived() override { ++arrivals; }
     void goalArrived() override { ++goals; }
 };
 
-using SideWalker = ConfiguredWalker<sideSettings>;
-using QuickWalker = ConfiguredWalker<quickSettings>;
+using SideWalker = ConfiguredWalker<sideSettings, sideBoard>;
+using QuickWalker = ConfiguredWalker<quickSettings, plainBoard>;
 
 template <class Walker>
 struct Board {
@@ -108,7 +109,7 @@ struct Board {
         crystalPopup->setActive(false);
         walker = &figure.addComponent<Walker>();
         walker->lm = 1000;
-        walker->boardRow = 1;
+        walker->board.boardRow = 1;
         walker->ObstaclePopup = obstaclePopup->handle();
         walker->CrystalPopup = crystalPopup->handle();
         walker->setEnabled(false);
@@ -199,8 +200,10 @@ TEST(WalkerSettings, ItsOwnBoardLockDropsStepsAndItsGatesHoldTaps) {
         f.paint({2});
         f.walker->lock = c.lock;
         f.walker->held = c.held;
-        if (c.edge)
-            f.walker->leftEdge = f.camera->worldToScreenPoint(f.top(2).transform().position()).x + *c.edge;
+        if (c.edge) {
+            const float leftEdge = f.camera->worldToScreenPoint(f.top(2).transform().position()).x + *c.edge;
+            f.walker->board.takes = [leftEdge](Vec2 at) { return at.x >= leftEdge; };
+        }
         f.step(2);
         EXPECT_EQ(f.prefInt(kSideTile), c.walks ? 2 : 3);
         EXPECT_EQ(f.prefInt(kSideMoves), c.walks ? 1 : 0);

@@ -127,11 +127,11 @@ TEST(WalkerStep, AStepIsDroppedWhenAPlaneTurnsAtItsStart) {
         f.press(2);
         if (c.lockAfter >= 0.0f) {
             f.seconds(c.lockAfter);
-            f.manager->canMove = true;
+            f.manager->board.swipe.canMove = true;
         }
         f.release();
         f.seconds(0.15f);
-        f.manager->canMove = false;
+        f.manager->board.swipe.canMove = false;
         f.walkOut();
         EXPECT_EQ(f.prefInt(keys::Moves), c.walks ? 1 : 0);
         EXPECT_EQ(f.index(), c.walks ? 2 : 3);
@@ -149,7 +149,7 @@ TEST(WalkerStep, APressThatBecomesASwipeTurnsAPlaneAndDoesNotWalk) {
     f.world->input().movePointer(f.screenOf(f.top(8)));
     f.frames(1);
     f.release();
-    ASSERT_TRUE(f.manager->canMove);
+    ASSERT_TRUE(f.manager->board.swipe.canMove);
     f.seconds(1.0f);
     f.walkOut();
     EXPECT_EQ(f.index(), 3);
@@ -209,26 +209,26 @@ TEST(WalkerStep, ColourModeHidesTheStandWhileWalking) {
     EXPECT_TRUE(f.character.base->activeSelf());
 }
 
-TEST(WalkerStep, StepsAskTheManagerOfTheCubeSceneThatHoldsTheLevel) {
+// The walker asks the board it was given, whatever "Levels" holds: a board with its manager walks, one
+// without a manager or whose manager has no such board never does.
+TEST(WalkerStep, StepsAskTheBoardTheyWereGivenWhateverTheLevel) {
+    enum class Link { given, none, otherBoard };
     struct Case {
         int levels;
-        int slot;  // which of lmgr1 .. lmgr4 holds the scene's manager
+        Link link;
         bool walks;
     };
-    const Case cases[] = {{1, 1, true},  {7, 1, true},   {8, 1, false},  {8, 2, true},
-                          {16, 2, true}, {17, 2, false}, {17, 3, true},  {25, 3, true},
-                          {26, 4, true}, {34, 4, true},  {34, 3, false}, {35, 4, false}};
+    const Case cases[] = {{1, Link::given, true},  {8, Link::given, true},      {17, Link::given, true},
+                          {26, Link::given, true}, {35, Link::given, true},     {1, Link::none, false},
+                          {34, Link::none, false}, {1, Link::otherBoard, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.levels << " lmgr" << c.slot);
+        SCOPED_TRACE(testing::Message() << "level " << c.levels << " link " << static_cast<int>(c.link));
         WalkerFixture f;
         f.fadeIn();
         // Past the manager's entry, which keeps a level of its own scene.
         f.world->prefs().setInt(keys::Levels, c.levels);
-        const Handle<CubeLevelManager> manager = f.walker->lmgr1;
-        f.walker->lmgr1 = {};
-        Handle<CubeLevelManager>* slots[] = {&f.walker->lmgr1, &f.walker->lmgr2, &f.walker->lmgr3,
-                                             &f.walker->lmgr4};
-        *slots[c.slot - 1] = manager;
+        if (c.link == Link::none) f.walker->board.manager = {};
+        if (c.link == Link::otherBoard) f.walker->board.play = 1;
         f.paint({2});
         f.step(2);
         EXPECT_EQ(f.prefInt(keys::Moves), c.walks ? 1 : 0);

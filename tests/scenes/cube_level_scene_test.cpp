@@ -99,11 +99,11 @@ TEST_P(LargerCubeRow, BuildsTheBoardAndWiresItLikeLevel1) {
     EXPECT_FALSE(w.logged(std::string(row().scene) + ": ")) << "the recipe complained";
 
     ASSERT_EQ(scene.board.planes.size(), static_cast<size_t>(3 * n));
-    EXPECT_EQ(m.TouchPlane, scene.board.planes);
-    ASSERT_EQ(m.TopObj.size(), static_cast<size_t>(n * n));
-    EXPECT_EQ(m.TopObj, scene.board.face(Face::Top));
+    EXPECT_EQ(m.board.swipe.TouchPlane, scene.board.planes);
+    ASSERT_EQ(m.board.TopObj.size(), static_cast<size_t>(n * n));
+    EXPECT_EQ(m.board.TopObj, scene.board.face(Face::Top));
     EXPECT_EQ(w.world->findAllWithTag(tags::Top).size(), static_cast<size_t>(n * n));
-    const ParsedLayout layout = LevelLayout::parse(m.LevelData);
+    const ParsedLayout layout = LevelLayout::parse(m.decoder.shared.LevelData);
     ASSERT_TRUE(std::holds_alternative<LevelLayout>(layout));
     EXPECT_EQ(std::get<LevelLayout>(layout).entries().size(), static_cast<size_t>(n * n));
 
@@ -112,8 +112,8 @@ TEST_P(LargerCubeRow, BuildsTheBoardAndWiresItLikeLevel1) {
     const BlueCountTable& table = *BlueCountTable::forScene(row().scene);
     for (size_t g = 0; g < table.groups.size(); ++g) {
         SCOPED_TRACE(table.groups[g].tag);
-        const std::vector<Handle<Object>>* members = row().groups[g].array(writable);
-        ASSERT_TRUE(members);
+        ASSERT_TRUE(row().groups[g].array);
+        const std::vector<Handle<Object>>* members = &(writable.board.*row().groups[g].array);
         ASSERT_EQ(members->size(), static_cast<size_t>(table.groups[g].memberCount));
         for (const Handle<Object>& cube : *members) {
             ASSERT_TRUE(cube);
@@ -121,20 +121,25 @@ TEST_P(LargerCubeRow, BuildsTheBoardAndWiresItLikeLevel1) {
         }
     }
 
-    EXPECT_EQ(m.pm, scene.character.walker);
+    EXPECT_EQ(m.board.pm, scene.character.walker);
     EXPECT_EQ(m.mi, scene.menu);
     EXPECT_EQ(m.PlayerMat, scene.character.material);
     EXPECT_EQ(m.PlayerCube, scene.character.cube);
     EXPECT_EQ(m.PlayerBase, scene.character.base);
-    EXPECT_TRUE(m.Gem);
-    EXPECT_TRUE(m.HUD && m.GameOver && m.ObsPopup && m.CrystalPopup && m.MovesTxt && m.arc);
-    // The character reaches its manager through the slot of the scene's row, and no other.
-    const Handle<CubeLevelManager> slots[] = {walker.lmgr1, walker.lmgr2, walker.lmgr3, walker.lmgr4};
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(slots[r - 1].get(), r == n - 2 ? &m : nullptr) << "lmgr" << r;
+    EXPECT_TRUE(m.board.Gem);
+    EXPECT_TRUE(m.HUD && m.GameOver && m.board.ObsPopup && m.board.CrystalPopup &&
+                m.decoder.shared.MovesTxt && m.decoder.shared.arc);
+    // The character's board is the manager's first, seen through the scene's camera, with the manager
+    // board's tile key and the board's row.
+    EXPECT_EQ(walker.board.manager.get(), &m);
+    EXPECT_EQ(walker.board.play, 0);
+    EXPECT_EQ(walker.board.camera.get(), scene.camera->getComponent<Camera>());
+    EXPECT_EQ(walker.board.tileKey, m.board.swipe.tileKey);
+    EXPECT_EQ(walker.board.boardRow, n - 2);
     EXPECT_EQ(walker.mi, scene.menu);
-    EXPECT_EQ(walker.ObstaclePopup, m.ObsPopup);
-    EXPECT_EQ(walker.CrystalPopup, m.CrystalPopup);
-    EXPECT_EQ(walker.MovesTxt, m.MovesTxt);
+    EXPECT_EQ(walker.ObstaclePopup, m.board.ObsPopup);
+    EXPECT_EQ(walker.CrystalPopup, m.board.CrystalPopup);
+    EXPECT_EQ(walker.MovesTxt, m.decoder.shared.MovesTxt);
     EXPECT_EQ(walker.GameMusic, scene.music);
     EXPECT_TRUE(scene.recordPopup && scene.completed);
 
@@ -172,7 +177,7 @@ TEST(CubeLevelScene, AMissingLayoutFileIsLoggedNamingIt) {
     const std::filesystem::path empty = std::filesystem::temp_directory_path() / "morravel-no-levels";
     std::filesystem::create_directories(empty);
     const RowWorld w(*findCubeLevelRecipe(scenes::Level1), std::make_unique<FileAssets>(empty));
-    EXPECT_TRUE(w.scene.manager->LevelData.empty());
+    EXPECT_TRUE(w.scene.manager->decoder.shared.LevelData.empty());
     EXPECT_TRUE(w.logged("Level1: cannot read the data file " + (empty / "levels/Level1.xml").string()));
     std::filesystem::remove_all(empty);
 }

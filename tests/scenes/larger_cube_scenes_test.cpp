@@ -64,7 +64,7 @@ TEST(LargerCubeScenes, EveryLevelDrawsItsRowWithinTheDrawRangesAndChromaticRecol
                     int surface = 0;
                     for (size_t g = 0; g < table.groups.size(); ++g) {
                         const CubeGroup& group = table.groups[g];
-                        const std::vector<Handle<Object>>& members = *recipe.groups[g].array(m);
+                        const std::vector<Handle<Object>>& members = m.board.*recipe.groups[g].array;
                         ASSERT_EQ(members.size(), static_cast<size_t>(group.memberCount)) << group.tag;
                         int blue = 0;
                         for (size_t i = 0; i < members.size(); ++i) {
@@ -175,7 +175,7 @@ TEST(LargerCubeScenes, EachManagersQuirks) {
             EXPECT_EQ(w.prefInt(keys::isColorTutorial), c.recordTextInHotseat ? 1 : 7);
             EXPECT_EQ(w.manager().WorldRecordTxt->text, c.recordTextInHotseat ? record : "0");
             // The groups are searched by their tags all the same.
-            EXPECT_EQ(w.manager().CubeObj.size(), 7u + (c.scene == scenes::Level3 ? 1u : 0u));
+            EXPECT_EQ(w.manager().board.CubeObj.size(), 7u + (c.scene == scenes::Level3 ? 1u : 0u));
         }
     }
 }
@@ -205,7 +205,7 @@ TEST(LargerCubeScenes, TheGemLandsOnTilesOneToSixteenAwayFromTheCharacterAndTheG
             w.seconds(20.5f);
             const Object* gem = w.world->findWithTag(tags::Gem);
             ASSERT_TRUE(gem);
-            const std::vector<Handle<Object>>& tiles = w.manager().TopObj;
+            const std::vector<Handle<Object>>& tiles = w.manager().board.TopObj;
             int tile = 0;
             for (size_t k = 0; k < tiles.size(); ++k) {
                 const Vec3 d = gem->transform().position() - tiles[k]->transform().position();
@@ -269,8 +269,8 @@ TEST(LargerCubeScenes, NextAndRestartCrossTheSceneBorders) {
         w.frames(60);  // the character takes its goal when it has faded in
         const AutoPlayerMovement& walker = *w.built.character.walker;
         EXPECT_EQ(walker.goalTile(), row.goalTile());
-        const Handle<CubeLevelManager> slots[] = {walker.lmgr1, walker.lmgr2, walker.lmgr3, walker.lmgr4};
-        EXPECT_EQ(slots[row.n - 3].get(), &w.manager());
+        EXPECT_EQ(walker.board.manager.get(), &w.manager());
+        EXPECT_EQ(walker.board.boardRow, row.n - 2);
     }
 }
 
@@ -348,7 +348,7 @@ TEST(CubeScenePopups, APopupAskedForAgainWhileItFadesOutStays) {
         };
         // A grey tile beside the popup's card, away from the character.
         const Object* grey = nullptr;
-        for (const Handle<Object>& tile : m.TopObj) {
+        for (const Handle<Object>& tile : m.board.TopObj) {
             const WalkScript* sensor = tile->getComponent<WalkScript>();
             const Object* cube = sensor ? sensor->triggerObj.get() : nullptr;
             if (tile->name() != std::to_string(w.prefInt(keys::CurrentIndex)) && cube &&
@@ -357,18 +357,18 @@ TEST(CubeScenePopups, APopupAskedForAgainWhileItFadesOutStays) {
         }
         ASSERT_TRUE(grey);
         doubleTap(*grey);
-        ASSERT_TRUE(m.ObsPopup->activeSelf());
+        ASSERT_TRUE(m.board.ObsPopup->activeSelf());
         m.OnNoClick();
         w.seconds(0.3f);
         doubleTap(*grey);
         w.seconds(1.2f);
-        EXPECT_TRUE(m.ObsPopup->activeSelf());
+        EXPECT_TRUE(m.board.ObsPopup->activeSelf());
         EXPECT_TRUE(w.built.menu->islevelUIOpen);
         // "Level2" shows the gem count only once a conversion writes it.
         EXPECT_EQ(m.GemsTxt->text, name == scenes::Level1 ? "2" : "0");
         m.OnYesClick();
         w.seconds(1.2f);
-        EXPECT_FALSE(m.ObsPopup->activeSelf());
+        EXPECT_FALSE(m.board.ObsPopup->activeSelf());
         EXPECT_FALSE(w.built.menu->islevelUIOpen);
         EXPECT_EQ(w.prefInt(keys::Gems), 1);
         EXPECT_EQ(m.GemsTxt->text, "1");

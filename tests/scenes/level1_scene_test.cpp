@@ -101,23 +101,23 @@ TEST_F(Level1SceneTest, TagsAndNamesOfTheBoard) {
 TEST_F(Level1SceneTest, ManagerReferences) {
     ASSERT_TRUE(dynamic_cast<const Level1Manager*>(scene.manager.get()));
     const CubeLevelManager& m = *scene.manager;
-    EXPECT_EQ(m.pm, scene.character.walker);
+    EXPECT_EQ(m.board.pm, scene.character.walker);
     EXPECT_EQ(m.mi, scene.menu);
-    EXPECT_EQ(m.TouchPlane, scene.board.planes);
-    EXPECT_NE(m.LevelData.find("<pos>"), std::string::npos);
-    EXPECT_EQ(m.TopObj.size(), 9u);
-    EXPECT_EQ(m.CubeObj.size(), 7u);
-    EXPECT_EQ(m.CubeObj2.size(), 5u);
-    EXPECT_EQ(m.CubeObj3.size(), 12u);
-    EXPECT_EQ(m.CubeObj4.size(), 2u);
-    EXPECT_TRUE(m.Gem);
+    EXPECT_EQ(m.board.swipe.TouchPlane, scene.board.planes);
+    EXPECT_NE(m.decoder.shared.LevelData.find("<pos>"), std::string::npos);
+    EXPECT_EQ(m.board.TopObj.size(), 9u);
+    EXPECT_EQ(m.board.CubeObj.size(), 7u);
+    EXPECT_EQ(m.board.CubeObj2.size(), 5u);
+    EXPECT_EQ(m.board.CubeObj3.size(), 12u);
+    EXPECT_EQ(m.board.CubeObj4.size(), 2u);
+    EXPECT_TRUE(m.board.Gem);
     EXPECT_TRUE(m.blueMat);
     ASSERT_EQ(m.ColorMat.size(), 6u);
     for (const auto& mat : m.ColorMat) EXPECT_TRUE(mat);
     EXPECT_EQ(m.PlayerMat, scene.character.material);
     EXPECT_EQ(m.PlayerCube, scene.character.cube);
     EXPECT_EQ(m.PlayerBase, scene.character.base);
-    for (const Handle<Object>& o : m.TopObj) EXPECT_TRUE(o);
+    for (const Handle<Object>& o : m.board.TopObj) EXPECT_TRUE(o);
     const std::vector<std::pair<const char*, bool>> refs = {
         {"HUD", bool(m.HUD)},
         {"MovesTitle", bool(m.MovesTitle)},
@@ -125,7 +125,7 @@ TEST_F(Level1SceneTest, ManagerReferences) {
         {"TimeObj", bool(m.TimeObj)},
         {"SkipBtn", bool(m.SkipBtn)},
         {"GemsTxt", bool(m.GemsTxt)},
-        {"MovesTxt", bool(m.MovesTxt)},
+        {"MovesTxt", bool(m.decoder.shared.MovesTxt)},
         {"WorldRecordTxt", bool(m.WorldRecordTxt)},
         {"TimeText", bool(m.TimeText)},
         {"geniusText", bool(m.geniusText)},
@@ -134,28 +134,28 @@ TEST_F(Level1SceneTest, ManagerReferences) {
         {"WorldRecord", bool(m.WorldRecord)},
         {"GameOver", bool(m.GameOver)},
         {"gemMessage", bool(m.gemMessage)},
-        {"ObsPopup", bool(m.ObsPopup)},
-        {"CrystalPopup", bool(m.CrystalPopup)},
-        {"IncorrectSwipe", bool(m.IncorrectSwipe)},
-        {"smallSwipe", bool(m.smallSwipe)},
+        {"ObsPopup", bool(m.board.ObsPopup)},
+        {"CrystalPopup", bool(m.board.CrystalPopup)},
+        {"IncorrectSwipe", bool(m.board.swipe.IncorrectSwipe)},
+        {"smallSwipe", bool(m.decoder.shared.smallSwipe)},
         {"StartMessage", bool(m.StartMessage)},
         {"Bg", bool(m.Bg)},
         {"Bg1", bool(m.Bg1)},
         {"Bg2", bool(m.Bg2)},
         {"Tips", bool(m.Tips)},
-        {"arc", bool(m.arc)},
-        {"swipeSound", bool(m.swipeSound)},
+        {"arc", bool(m.decoder.shared.arc)},
+        {"swipeSound", bool(m.decoder.shared.swipeSound)},
         {"ButtonClick", bool(m.ButtonClick)},
         {"popUpSound", bool(m.popUpSound)},
-        {"Beep", bool(m.Beep)},
+        {"Beep", bool(m.decoder.shared.Beep)},
     };
     for (const auto& [name, set] : refs) EXPECT_TRUE(set) << name;
     // The gem's pickup finds the manager's source by this name.
     EXPECT_EQ(m.object().name(), "Manager");
-    EXPECT_EQ(m.arc->object().name(), "Manager");
+    EXPECT_EQ(m.decoder.shared.arc->object().name(), "Manager");
     ASSERT_TRUE(m.TimeObj->getComponent<Animator>());
     EXPECT_TRUE(m.GameOver->getComponent<Animator>()->hasState(clips::kFadeIn));
-    EXPECT_TRUE(m.ObsPopup->getComponent<Animator>()->hasState(clips::kFadeOut));
+    EXPECT_TRUE(m.board.ObsPopup->getComponent<Animator>()->hasState(clips::kFadeOut));
     EXPECT_TRUE(m.gemMessage->getComponent<Animator>()->hasState(states::IncorrectSwipeAnimRev));
 }
 
@@ -164,12 +164,12 @@ TEST_F(Level1SceneTest, CharacterReferences) {
     const CubeLevelManager& m = *scene.manager;
     EXPECT_FALSE(c.enabled());  // until the fade-in ends
     EXPECT_EQ(c.object().tag(), tags::Player);
-    EXPECT_EQ(c.lmgr1.get(), &m);
-    EXPECT_FALSE(c.lmgr2 || c.lmgr3 || c.lmgr4);
+    EXPECT_EQ(c.board.manager.get(), &m);
+    EXPECT_EQ(c.board.play, 0);
     EXPECT_EQ(c.mi, scene.menu);
-    EXPECT_EQ(c.ObstaclePopup, m.ObsPopup);
-    EXPECT_EQ(c.CrystalPopup, m.CrystalPopup);
-    EXPECT_EQ(c.MovesTxt, m.MovesTxt);
+    EXPECT_EQ(c.ObstaclePopup, m.board.ObsPopup);
+    EXPECT_EQ(c.CrystalPopup, m.board.CrystalPopup);
+    EXPECT_EQ(c.MovesTxt, m.decoder.shared.MovesTxt);
     EXPECT_EQ(c.PlayerMat, m.PlayerMat);
     // The tap ray reaches well past the cube from the camera.
     EXPECT_GT(static_cast<float>(c.lm), 3.0f * distance(scene.camera->transform().position(), Vec3(0.0f)));

@@ -42,14 +42,14 @@ TEST(LevelPanels, EveryReferenceOfTheManagerIsSet) {
     const Level1Manager& m = *b.manager;
     for (const Handle<Object>* o : std::initializer_list<const Handle<Object>*>{
              &m.HUD, &m.MovesTitle, &m.TimeTitle, &m.TimeObj, &m.SkipBtn, &m.GameOver, &m.gemMessage,
-             &m.ObsPopup, &m.CrystalPopup, &m.IncorrectSwipe, &m.smallSwipe, &m.StartMessage, &m.Bg, &m.Bg1,
-             &m.Bg2, &m.Tips})
+             &m.board.ObsPopup, &m.board.CrystalPopup, &m.board.swipe.IncorrectSwipe,
+             &m.decoder.shared.smallSwipe, &m.StartMessage, &m.Bg, &m.Bg1, &m.Bg2, &m.Tips})
         EXPECT_TRUE(*o);
     for (const Handle<Text>* t : std::initializer_list<const Handle<Text>*>{
-             &m.GemsTxt, &m.MovesTxt, &m.WorldRecordTxt, &m.TimeText, &m.geniusText, &m.secLabel,
-             &m.YourRecord, &m.WorldRecord})
+             &m.GemsTxt, &m.decoder.shared.MovesTxt, &m.WorldRecordTxt, &m.TimeText, &m.geniusText,
+             &m.secLabel, &m.YourRecord, &m.WorldRecord})
         EXPECT_TRUE(*t);
-    EXPECT_TRUE(m.arc);
+    EXPECT_TRUE(m.decoder.shared.arc);
     EXPECT_TRUE(m.blueMat);
     ASSERT_EQ(m.ColorMat.size(), 6u);
     for (const char* handler :
@@ -61,7 +61,7 @@ TEST(LevelPanels, EveryReferenceOfTheManagerIsSet) {
 
 TEST(LevelPanels, ThePopupMessageSitsWhereTheCharacterRewritesIt) {
     Built b(false);
-    Transform& popup = b.manager->ObsPopup->transform();
+    Transform& popup = b.manager->board.ObsPopup->transform();
     ASSERT_GT(popup.childCount(), 0);
     ASSERT_GT(popup.child(0).childCount(), 0);
     EXPECT_NE(popup.child(0).child(0).object().getComponent<Text>(), nullptr);
@@ -73,7 +73,7 @@ TEST(LevelPanels, TheLevelOpensOnItsModesObjective) {
         Built b(blitz);
         EXPECT_EQ(b.manager->Bg1->activeSelf(), !blitz);
         EXPECT_EQ(b.manager->Bg2->activeSelf(), blitz);
-        EXPECT_FALSE(b.manager->ObsPopup->activeSelf());
+        EXPECT_FALSE(b.manager->board.ObsPopup->activeSelf());
         EXPECT_FALSE(b.manager->GameOver->activeSelf());
     }
 }
