@@ -19,5 +19,7 @@ inline constexpr std::string_view Hang = "Hang";
 inline constexpr std::string_view Drop = "Drop";
 // A race round's notice leaves before the next round loads.
 inline constexpr std::string_view P2AnimRev = "P2AnimRev";
+// The split-screen race's round-won panels leave with this one.
+inline constexpr std::string_view P1AnimRev = "P1AnimRev";
 
 }  // namespace mv::states

@@ -127,7 +127,7 @@ BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
             const int r = (t - 1) / n;
             const int c = (t - 1) % n;
             Object& tile = world.createObject(std::to_string(t), &root.transform());
-            tile.setTag(std::string(faceTag(face)));
+            tile.setTag(std::string(faceTag(face, options.faceTags)));
             tile.transform().setLocalPosition(frame.normal * (h + 0.5f + kTileLift) +
                                               frame.alongRow * (static_cast<float>(c) - h) +
                                               frame.alongColumn * (static_cast<float>(r) - h));

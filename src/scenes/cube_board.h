@@ -25,6 +25,8 @@ struct BoardOptions {
     float speed = 360.0f;
     // The surface groups; empty takes the single-player scene's groups for n.
     std::span<const CubeGroup> groups;
+    // The faces' tile tags; a second board in the same scene takes `kSecondBoardFaceTags`.
+    FaceTags faceTags = kFaceTags;
     std::shared_ptr<Material> cubeMaterial;  // null gives the board's own
     std::shared_ptr<Material> tileMaterial;
     std::shared_ptr<Material> goalMaterial;
