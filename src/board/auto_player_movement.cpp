@@ -5,6 +5,7 @@
 
 #include "board/cube_level_manager.h"
 #include "board/leaderboard_report.h"
+#include "board/race_rounds.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
 #include "core/clip_library.h"
@@ -26,8 +27,6 @@ constexpr std::string_view kBlitzPopupText =
     "Convert tile color ? \n Penalty - 3 extra seconds will be added";
 constexpr std::string_view kGeniusTime = "Genius Time";
 constexpr std::string_view kYourTime = "Your Time";
-constexpr std::string_view kPlayer1 = "Player 1";
-constexpr std::string_view kPlayer2 = "Player 2";
 
 Animator* animatorOf(Object* o) {
     return o ? o->getComponent<Animator>() : nullptr;
@@ -35,13 +34,6 @@ Animator* animatorOf(Object* o) {
 
 void raise(PreferenceStore& prefs, std::string_view key) {
     if (prefs.getInt(key) < 1) prefs.setInt(key, 1);
-}
-
-RoundFlags roundFlags(const PreferenceStore& prefs, KeyFamily family) {
-    RoundFlags flags{};
-    for (int r = 1; r <= kRaceRounds; ++r)
-        flags[static_cast<size_t>(r - 1)] = prefs.getInt(familyKey(family, r));
-    return flags;
 }
 
 }  // namespace
@@ -67,10 +59,7 @@ void AutoPlayerMovement::Enabling() {
 }
 
 void AutoPlayerMovement::colourCups() {
-    const RoundFlags won = roundFlags(world().prefs(), families::Player1Win);
-    for (size_t r = 0; r < won.size() && r < Cup.size(); ++r)
-        if (won[r] > 0)
-            if (Image* cup = Cup[r].get()) cup->color = Vec4(1.0f);
+    mv::colourCups(Cup, roundFlags(world().prefs(), RacePlayer::one));
 }
 
 // ---- the level manager and the menu ----
@@ -256,30 +245,17 @@ void AutoPlayerMovement::showResults(const Outcome& o) {
 // ---- two players ----
 
 void AutoPlayerMovement::roundEnd() {
-    if (CharacterWalker* other = ap.get()) {
-        other->setEnabled(false);
-        if (AudioSource* steps = other->object().getComponent<AudioSource>()) steps->setEnabled(false);
-    }
+    if (CharacterWalker* other = ap.get()) stopCharacter(*other);
     PreferenceStore& prefs = world().prefs();
-    const int f = saturatingAdd(prefs.getInt(keys::PlayedFrames), 1);
-    prefs.setInt(keys::PlayedFrames, f);
-    prefs.setInt(familyKey(families::Player1Win, f), 1);
+    const int round = countRound(prefs, RacePlayer::one);
     colourCups();
-    if (!raceOver(f)) {
+    if (!raceOver(round)) {
         if (Object* notice = FrameComplete.get()) notice->setActive(true);
-        startRoutine(ReloadLevel());
+        startRoutine(reloadRound(world(), {FrameComplete}, std::string(states::P2AnimRev)));
         return;
     }
-    const RacePlayer winner =
-        raceWinner(roundFlags(prefs, families::Player1Win), roundFlags(prefs, families::Player2Win));
-    setText(WinText, winner == RacePlayer::one ? kPlayer1 : kPlayer2);
+    setText(WinText, raceWinnerName(prefs));
     if (Object* panel = GameOver.get()) panel->setActive(true);
-}
-
-Routine AutoPlayerMovement::ReloadLevel() {
-    co_await wait(2.0f);
-    if (Animator* notice = animatorOf(FrameComplete.get())) notice->Play(std::string(states::P2AnimRev));
-    world().reloadScene();
 }
 
 // ---- leaderboard ----

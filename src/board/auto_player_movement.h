@@ -105,7 +105,6 @@ private:
     void showResults(const Outcome& outcome);
     void roundEnd();
     void colourCups();
-    Routine ReloadLevel();
     Routine report(std::string url);
 
     std::optional<Outcome> outcome_;

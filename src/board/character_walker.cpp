@@ -155,14 +155,15 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
         if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     }
     prefs.setInt(board.tileKey, t);
-    if (soundOn()) {
+    if (oneShotsOn())
         if (AudioSource* voice = arc.get()) voice->playOneShot(ButtonClick);
+    if (footstepsOn())
         if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(true);
-    }
     checkTouch = true;
     flag = true;
     isGameOver = goal;
     if (Object* target = tile.get()) markStep(*target);
+    stepStarted(goal);
 }
 
 void CharacterWalker::markStep(Object& tile) {
@@ -206,7 +207,7 @@ Routine CharacterWalker::CheckObstacle(int t) {
     const bool hasGem = settings_.gemsKey.empty() || world().prefs().getInt(settings_.gemsKey) >= 1;
     if (Object* popup = (hasGem ? ObstaclePopup : CrystalPopup).get()) popup->setActive(true);
     popupOpened(hasGem);
-    if (soundOn())
+    if (oneShotsOn())
         if (AudioSource* voice = arc.get()) voice->playOneShot(popUpSound);
     if (hasGem && rule.pauseAfter) startRoutine(DisableTime(++popupsOpened_));
 }
@@ -265,7 +266,7 @@ void CharacterWalker::arrive() {
         // Time ran out on the way: the level is lost already and the goal wins nothing.
         if (levelLost()) return;
         hasReached = true;
-        if (settings_.goalSound && soundOn())
+        if (settings_.goalSound && oneShotsOn())
             if (AudioSource* voice = arc.get()) voice->playOneShot(popUpSound);
         goalArrived();
     } else if (colorModeOn(world().prefs())) {
@@ -314,6 +315,15 @@ BoardLock CharacterWalker::boardLock() const {
 
 bool CharacterWalker::soundOn() const {
     return world().prefs().getInt(keys::IsSound) <= 0;
+}
+
+bool CharacterWalker::oneShotsOn() const {
+    return !settings_.oneShotsFollowSound || soundOn();
+}
+
+bool CharacterWalker::footstepsOn() const {
+    if (settings_.footstepsKey.empty()) return soundOn();
+    return world().prefs().getInt(settings_.footstepsKey) > 0;
 }
 
 bool CharacterWalker::popupUnanswered() const {

@@ -94,6 +94,8 @@ protected:
     virtual void pauseDue() {}
     // Read when the delayed pause is due: the tile-conversion popup is still waiting for its answer.
     virtual bool popupUnanswered() const;
+    // A step has started: its move is counted and the walk begins; `goal` for a step onto the goal.
+    virtual void stepStarted(bool /*goal*/) {}
     // In the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
     virtual void goalArrived() {}
     // After every arrival, the goal's included, unless the level is lost.
@@ -101,6 +103,9 @@ protected:
 
     // Click and effect sounds play only while the sound is on.
     bool soundOn() const;
+    // The one-shots and the footsteps, by the settings' sound rules.
+    bool oneShotsOn() const;
+    bool footstepsOn() const;
 
     // ---- state ----
     bool flag = false;  // the per-frame walk is active

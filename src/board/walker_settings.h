@@ -44,6 +44,12 @@ struct WalkerSettings {
     float tapMarkLife = 0.5f;
     // The footsteps stop at the arrival, or 0.2 s after it.
     bool footstepsStopAtArrival = true;
+    // The one-shots (a step's click, a popup's sound, the goal's) play only while the sound is on ("IsSound"
+    // at most 0); false plays them whatever it holds.
+    bool oneShotsFollowSound = true;
+    // The footsteps of a step play while the sound is on; a key here plays them only while it holds more
+    // than 0.
+    std::string_view footstepsKey = {};
     bool goalSound = true;  // `popUpSound` plays on the arrival on the goal
     // Every frame on the goal the figure rises along its up direction and its alpha fades by these.
     float goalRise = 0.05f;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/component.h"
@@ -43,10 +44,10 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
-    template <class T>
-        requires std::is_base_of_v<Component, T>
-    T& addComponent() {
-        auto owned = std::make_unique<T>();
+    // The arguments go to T's constructor: a variant fixed when it is made (which player it plays for).
+    template <class T, class... Args>
+    requires std::is_base_of_v<Component, T> T& addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));
         return ref;

@@ -17,9 +17,8 @@ inline constexpr std::string_view TutorialAnim = "TutorialAnim";
 inline constexpr std::string_view TutorialAnimRev = "TutorialAnimRev";
 inline constexpr std::string_view Hang = "Hang";
 inline constexpr std::string_view Drop = "Drop";
-// A race round's notice leaves before the next round loads.
+// A race round's notice leaves before the next round loads: the single-player scene's, and the race's two.
 inline constexpr std::string_view P2AnimRev = "P2AnimRev";
-// The split-screen race's round-won panels leave with this one.
 inline constexpr std::string_view P1AnimRev = "P1AnimRev";
 
 }  // namespace mv::states

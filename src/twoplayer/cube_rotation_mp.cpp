@@ -52,14 +52,24 @@ void CubeRotationMP::Update() {
         // Presses and moves go to the camera of the half the touch is on in this frame; a lift ends its
         // finger's drag on either camera, wherever it lifts.
         const bool right = cameraPlayerAt(touch.position.x, width) == RacePlayer::two;
-        if (right || lift) step(second_, secCam, moved, world().physics());
-        if (!right || lift) step(main_, mainCam, moved, world().physics());
+        if (secondOn_ && (right || lift)) step(second_, secCam, moved, world().physics());
+        if (mainOn_ && (!right || lift)) step(main_, mainCam, moved, world().physics());
     }
 }
 
 void CubeRotationMP::OnDisable() {
     main_.isMoving = false;
     second_.isMoving = false;
+}
+
+void CubeRotationMP::setCameraEnabled(RacePlayer player, bool on) {
+    const bool first = player == RacePlayer::one;
+    (first ? mainOn_ : secondOn_) = on;
+    if (!on) (first ? main_ : second_).isMoving = false;
+}
+
+bool CubeRotationMP::cameraEnabled(RacePlayer player) const {
+    return player == RacePlayer::one ? mainOn_ : secondOn_;
 }
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 // sees it. Each drag belongs to the finger that started it and ends when that finger lifts, on either half.
 #pragma once
 
+#include "board/level_result.h"
 #include "board/orbit_view.h"
 #include "core/camera.h"
 #include "core/component.h"
@@ -27,6 +28,11 @@ public:
     // The lifts of fingers that are down now go unseen while switched off.
     void OnDisable() override;
 
+    // One player's camera alone stops circling (its drag ends) or circles again: the loser of a round can
+    // no longer turn its view, the winner still can.
+    void setCameraEnabled(RacePlayer player, bool on);
+    bool cameraEnabled(RacePlayer player) const;
+
     // ---- read by tests ----
     const OrbitView& mainView() const { return main_; }
     const OrbitView& secondView() const { return second_; }
@@ -36,6 +42,8 @@ public:
 private:
     OrbitView main_;
     OrbitView second_;
+    bool mainOn_ = true;    // player 1's
+    bool secondOn_ = true;  // player 2's
 };
 
 }  // namespace mv

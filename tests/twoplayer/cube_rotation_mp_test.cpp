@@ -277,5 +277,31 @@ TEST(CubeRotationMP, SwitchedOffItTurnsNothingAndForgetsItsDrags) {
     EXPECT_EQ(f.eye(0).position(), f.startPosition[0]);
 }
 
+// A round's loser loses its camera alone: its drag ends where it is, the other player's goes on, and it
+// circles again once switched back on.
+TEST(CubeRotationMP, OnePlayersCameraSwitchesOffAlone) {
+    TwoCameras f;
+    f.frame();
+    for (size_t i = 0; i < 2; ++i) f.input().touchDown(static_cast<int>(i), f.beside(i));
+    f.frame();
+    ASSERT_TRUE(f.orbit->isMoving1() && f.orbit->isMoving2());
+    f.orbit->setCameraEnabled(RacePlayer::two, false);
+    EXPECT_FALSE(f.orbit->isMoving1());
+    EXPECT_TRUE(f.orbit->isMoving2());
+    const Vec3 held = f.eye(1).position();
+    const Vec3 moving = f.eye(0).position();
+    for (size_t i = 0; i < 2; ++i) f.input().touchMove(static_cast<int>(i), f.beside(i) + Vec2(30.0f, 0.0f));
+    f.frame();
+    EXPECT_EQ(f.eye(1).position(), held);
+    EXPECT_NE(f.eye(0).position(), moving);
+    for (size_t i = 0; i < 2; ++i) f.input().touchUp(static_cast<int>(i));
+    f.frame();
+
+    f.orbit->setCameraEnabled(RacePlayer::two, true);
+    f.input().touchDown(1, f.beside(1));
+    f.frame();
+    EXPECT_TRUE(f.orbit->isMoving1());
+}
+
 }  // namespace
 }  // namespace mv::test
