@@ -31,7 +31,6 @@ namespace {
 
 constexpr float kFadeStep = 0.025f;  // alpha per frame: the fade-in counts frames, not time
 constexpr int kConvertMoves = 3;
-constexpr float kConvertSeconds = 3.0f;
 const Vec3 kGemLift{0.0f, 2.0f, 0.0f};
 
 LevelRecord recordOf(const WorldRecordTable& table, int levels) {
@@ -349,7 +348,7 @@ void CubeLevelManager::answerConversion(CubeBoardPlay& play, bool yes) {
     const int moves = saturatingAdd(prefs.getInt(decoder.shared.movesKey), kConvertMoves);
     prefs.setInt(decoder.shared.movesKey, moves);
     setText(decoder.shared.MovesTxt, std::to_string(moves));
-    gameTimer += kConvertSeconds;
+    gameTimer += settings_.conversionSeconds;
     if (WalkScript* sensor = tile->getComponent<WalkScript>())
         if (Object* cube = sensor->triggerObj.get()) makeBlue(*cube);
     playState(play.ObsPopup, clips::kFadeOut);

@@ -55,6 +55,7 @@ struct CubeSceneSettings {
     bool handlerClicks = true;                   // its popup and panel answers play the click
     bool blitzCaption = true;            // Blitz rewrites the Genius caption and hides the moves title
     std::string_view secondsUnit = "s";  // after the best time and the Blitz record
+    float conversionSeconds = 3.0f;      // added to the Blitz clock by a converted tile
     ShareClickGate shareGate = kLevelShareGate;
 };
 
