@@ -4,16 +4,18 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "board/swipe_board.h"
 #include "core/handle.h"
 #include "core/object.h"
 #include "core/world.h"
+#include "game/keys.h"
 
 namespace mv {
 
-class AutoPlayerMovement;
+class CharacterWalker;
 
 struct CubeBoardPlay {
     SwipeBoard swipe;
@@ -31,7 +33,8 @@ struct CubeBoardPlay {
     Prefab Gem;                            // placed over one of its top tiles
     Handle<Object> ObsPopup;               // the tile-conversion popup
     Handle<Object> CrystalPopup;           // the no-gem popup
-    Handle<AutoPlayerMovement> pm;         // the character, held switched off until the fade-in ends
+    Handle<CharacterWalker> pm;            // the character; a single-player one is held off until the fade-in
+    std::string_view gemKey = keys::Gems;  // the gem stock its tile-conversion popup spends
 
     // Answers given to its tile-conversion popup, and the times its character has shown it: a delayed pause
     // or fade-out that sees a count changed knows its popup is gone, whatever dialog is open now.

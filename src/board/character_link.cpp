@@ -1,18 +1,18 @@
 #include "board/character_link.h"
 
-#include "board/auto_player_movement.h"
+#include "board/character_walker.h"
 
 namespace mv {
 
-bool characterWalks(const AutoPlayerMovement& character) {
+bool characterWalks(const CharacterWalker& character) {
     return character.checkTouch;
 }
 
-bool characterArrived(const AutoPlayerMovement& character) {
+bool characterArrived(const CharacterWalker& character) {
     return character.hasReached;
 }
 
-void switchOn(AutoPlayerMovement& character) {
+void switchOn(CharacterWalker& character) {
     character.setEnabled(true);
 }
 

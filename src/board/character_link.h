@@ -4,10 +4,10 @@
 
 namespace mv {
 
-class AutoPlayerMovement;
+class CharacterWalker;
 
-bool characterWalks(const AutoPlayerMovement& character);    // a step is under way
-bool characterArrived(const AutoPlayerMovement& character);  // it stands on the goal
-void switchOn(AutoPlayerMovement& character);
+bool characterWalks(const CharacterWalker& character);    // a step is under way
+bool characterArrived(const CharacterWalker& character);  // it stands on the goal
+void switchOn(CharacterWalker& character);
 
 }  // namespace mv

@@ -31,11 +31,10 @@ namespace {
 
 constexpr float kFadeStep = 0.025f;  // alpha per frame: the fade-in counts frames, not time
 constexpr int kConvertMoves = 3;
-constexpr float kConvertSeconds = 3.0f;
 const Vec3 kGemLift{0.0f, 2.0f, 0.0f};
 
-LevelRecord recordOf(int levels) {
-    return WorldRecordTable::singlePlayer().level(levels).value_or(LevelRecord{});
+LevelRecord recordOf(const WorldRecordTable& table, int levels) {
+    return table.level(levels).value_or(LevelRecord{});
 }
 
 }  // namespace
@@ -46,15 +45,16 @@ void CubeLevelManager::OnEnable() {
     PreferenceStore& prefs = world().prefs();
     world().setTimeScale(1.0f);
     keepLevelInScene();
-    prefs.setInt(keys::Moves, 0);
+    prefs.setInt(decoder.shared.movesKey, 0);
     prefs.setInt(keys::CurrentLevel, settings_.row);
     prefs.setInt(keys::isAuto, 0);
     // A goal reached before the clock first runs must not store the last run's time.
     prefs.setInt(keys::Time, 0);
     colorCode = drawLevelColour(world().random());
     const int L = levels();
-    currentTime = static_cast<float>(recordOf(L).Timer);
-    setText(TimeText, secondsText(prefs.getInt(familyKey(families::TimeBestMoves, L))));
+    currentTime = static_cast<float>(recordOf(*settings_.records, L).Timer);
+    setText(TimeText, std::to_string(prefs.getInt(familyKey(families::TimeBestMoves, L))) +
+                          std::string(settings_.secondsUnit));
     enableHud();
     if (PlayerMat) PlayerMat->color.a = 0.0f;
     if (settings_.recordTextInHotseat || prefs.getInt(keys::isHotseat) <= 0) writeWorldRecordText();
@@ -75,12 +75,14 @@ void CubeLevelManager::writeWorldRecordText() {
     PreferenceStore& prefs = world().prefs();
     const int L = levels();
     const PuzzleMode m = mode();
-    const int record = recordOrBuiltIn(prefs, m, L);
+    const int record = recordOrBuiltIn(prefs, m, L, *settings_.records);
     if (m == PuzzleMode::Blitz) {
-        setText(geniusText, "Genius \n Time");
-        setShown(MovesTitle, false);
+        if (settings_.blitzCaption) {
+            setText(geniusText, "Genius \n Time");
+            setShown(MovesTitle, false);
+        }
         prefs.setInt(keys::isColorTutorial, 0);
-        setText(WorldRecordTxt, secondsText(record));
+        setText(WorldRecordTxt, std::to_string(record) + std::string(settings_.secondsUnit));
     } else if (m == PuzzleMode::Chromatic) {
         prefs.setInt(keys::isColorTutorial, 1);
         setText(WorldRecordTxt, std::to_string(record));
@@ -95,15 +97,17 @@ void CubeLevelManager::writeWorldRecordText() {
 void CubeLevelManager::Start() {
     PreferenceStore& prefs = world().prefs();
     if (settings_.showGemsAtStart) setText(GemsTxt, std::to_string(prefs.getInt(keys::Gems)));
-    // The start tile is this board's, whatever row the scene that loaded it named.
+    const std::vector<CubeBoardPlay*> plays = boards();
+    // Every character starts on this scene's start tile, whatever row the scene that loaded it named.
     if (const std::optional<CubeSizeRow> own = CubeSizeTable::row(settings_.row))
-        prefs.setInt(keys::CurrentIndex, own->startTile);
+        for (const CubeBoardPlay* play : plays) prefs.setInt(play->swipe.tileKey, own->startTile);
 
-    if (settings_.searchGroupsInHotseat || prefs.getInt(keys::isHotseat) <= 0) searchGroups(board);
-    startRoutine(CreateGem(board));
+    if (!settings_.groupsFromScene && (settings_.searchGroupsInHotseat || prefs.getInt(keys::isHotseat) <= 0))
+        searchGroups(board);
+    for (CubeBoardPlay* play : plays) startRoutine(CreateGem(*play));
     const bool colorMode = colorModeOn(prefs);
-    if (colorMode) recolourSurface(board);
-    tagAndDraw(board);
+    if (colorMode) recolourSurface(plays);
+    tagAndDraw(plays);
     if (colorMode && colorCode < static_cast<int>(ColorMat.size())) {
         if (PlayerCube) setMaterial(*PlayerCube, ColorMat[static_cast<size_t>(colorCode)]);
         if (PlayerBase) setMaterial(*PlayerBase, ColorMat[static_cast<size_t>(colorCode)]);
@@ -120,44 +124,66 @@ void CubeLevelManager::searchGroups(CubeBoardPlay& play) {
     }
 }
 
-void CubeLevelManager::recolourSurface(CubeBoardPlay& play) {
+std::vector<CubeBoardPlay*> CubeLevelManager::boards() {
+    std::vector<CubeBoardPlay*> plays;
+    for (int which = 0; CubeBoardPlay* play = boardPlay(which); ++which) plays.push_back(play);
+    return plays;
+}
+
+namespace {
+
+// Member i of group g on board `play`, or none.
+Object* memberOf(CubeBoardPlay& play, size_t g, size_t i) {
+    const std::vector<Handle<Object>>* members = play.groupObjects(g);
+    return members && i < members->size() ? (*members)[i].get() : nullptr;
+}
+
+// How many members of group g the first board holds: the draws go by its members.
+size_t firstBoardMembers(std::span<CubeBoardPlay* const> plays, size_t g) {
+    const std::vector<Handle<Object>>* members = plays.empty() ? nullptr : plays.front()->groupObjects(g);
+    return members ? members->size() : 0;
+}
+
+}  // namespace
+
+void CubeLevelManager::recolourSurface(std::span<CubeBoardPlay* const> plays) {
     // With fewer than two colours no cube could avoid the level colour: leave them as they are.
     const int colours = std::min(static_cast<int>(ColorMat.size()), kChromaticColours);
     if (colours < 2) return;
     const std::span<const CubeGroup> all = groups();
     for (size_t g = 0; g < all.size(); ++g) {
-        std::vector<Handle<Object>>* members = play.groupObjects(g);
-        if (!members) continue;
-        const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
+        const size_t count = std::min(firstBoardMembers(plays, g), static_cast<size_t>(all[g].memberCount));
         for (size_t i = 0; i < count; ++i) {
             const std::optional<int> k = drawSurfaceColour(world().random(), colorCode, colours);
-            Object* cube = (*members)[i].get();
-            if (k && cube) setMaterial(*cube, ColorMat[static_cast<size_t>(*k)]);
+            if (!k) continue;
+            for (CubeBoardPlay* play : plays)
+                if (Object* cube = memberOf(*play, g, i))
+                    setMaterial(*cube, ColorMat[static_cast<size_t>(*k)]);
         }
     }
 }
 
-void CubeLevelManager::tagAndDraw(CubeBoardPlay& play) {
+void CubeLevelManager::tagAndDraw(std::span<CubeBoardPlay* const> plays) {
+    if (plays.empty()) return;
     const int L = levels();
     if (!settings_.drawLog.empty()) world().log().debug(std::string(settings_.drawLog) + std::to_string(L));
     const std::span<const CubeGroup> all = groups();
-    const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
+    const BlueCountTable* table = blueCountTable();
     for (size_t g = 0; g < all.size(); ++g) {
-        std::vector<Handle<Object>>* members = play.groupObjects(g);
-        if (!members || !table) continue;
+        if (!table || !plays.front()->groupObjects(g)) continue;
         const int count = table->blueCount(all[g].tag, L).value_or(0);
         // A short group could never give that many distinct members: then it gets none.
-        const int range = std::min(all[g].drawableCount, static_cast<int>(members->size()));
+        const int range = std::min(all[g].drawableCount, static_cast<int>(firstBoardMembers(plays, g)));
         for (const int index : drawDistinct(world().random(), count, range))
-            if (Object* cube = (*members)[static_cast<size_t>(index)].get()) makeBlue(*cube);
+            for (CubeBoardPlay* play : plays)
+                if (Object* cube = memberOf(*play, g, static_cast<size_t>(index))) makeBlue(*cube);
     }
-    for (size_t g = 0; g < all.size(); ++g) {
-        std::vector<Handle<Object>>* members = play.groupObjects(g);
-        if (!members) continue;
-        const size_t count = std::min(members->size(), static_cast<size_t>(all[g].memberCount));
-        for (size_t i = 0; i < count; ++i)
-            if (Object* cube = (*members)[i].get()) cube->setTag(std::string(tags::Cube));
-    }
+    for (CubeBoardPlay* play : plays)
+        for (size_t g = 0; g < all.size(); ++g) {
+            const size_t count = static_cast<size_t>(all[g].memberCount);
+            for (size_t i = 0; i < count; ++i)
+                if (Object* cube = memberOf(*play, g, i)) cube->setTag(std::string(tags::Cube));
+        }
 }
 
 void CubeLevelManager::makeBlue(Object& cube) {
@@ -170,8 +196,12 @@ void CubeLevelManager::makeBlue(Object& cube) {
     }
 }
 
+const BlueCountTable* CubeLevelManager::blueCountTable() const {
+    return settings_.blueCounts ? settings_.blueCounts : BlueCountTable::forScene(settings_.scene);
+}
+
 std::span<const CubeGroup> CubeLevelManager::groups() const {
-    const BlueCountTable* table = BlueCountTable::forScene(settings_.scene);
+    const BlueCountTable* table = blueCountTable();
     return table ? table->groups : std::span<const CubeGroup>{};
 }
 
@@ -194,28 +224,31 @@ void CubeLevelManager::Update() {
         if (gemTimer <= 0.0f) playState(gemMessage, states::IncorrectSwipeAnimRev);
     }
     if (!isGemShown && showsGemHint(prefs.getInt(keys::GemUsed), prefs.getInt(keys::Moves),
-                                    recordOf(L).Record, L, settings_.gemHintMaxLevel)) {
+                                    recordOf(*settings_.records, L).Record, L, settings_.gemHintMaxLevel)) {
         setShown(gemMessage, true);
         isGemShown = true;
     }
 
-    if (!isVisible) {
-        if (PlayerMat) {
-            PlayerMat->color.a += kFadeStep;
-            if (PlayerMat->color.a >= 1.0f) isVisible = true;
-        } else {
-            isVisible = true;  // nothing to fade: the character shows at once
-        }
-        if (isVisible) {
-            switchCharacterOn(board);
-            setShown(HUD, true);
-        }
+    if (fadeStep(kFadeStep)) {
+        switchCharacterOn(board);
+        setShown(HUD, true);
     }
     if (!isVisible) return;
 
     runClock();
     if (inputGateClosed(board)) return;
     decodeSwipe(board);
+}
+
+bool CubeLevelManager::fadeStep(float alphaStep) {
+    if (isVisible) return false;
+    if (PlayerMat) {
+        PlayerMat->color.a += alphaStep;
+        if (PlayerMat->color.a >= 1.0f) isVisible = true;
+    } else {
+        isVisible = true;  // nothing to fade: the character shows at once
+    }
+    return isVisible;
 }
 
 void CubeLevelManager::runClock() {
@@ -275,7 +308,7 @@ Routine CubeLevelManager::CreateGem(CubeBoardPlay& play) {
     placement.characterTile = world().prefs().getInt(play.swipe.tileKey);
     // Every tile could be ruled out on a scene with too few tiles: then there is no place for a gem.
     const std::optional<int> a = drawGemTile(placement, world().random());
-    if (!a || world().findWithTag(tags::Gem) || !play.Gem) co_return;
+    if (!a || (settings_.oneGemInScene && world().findWithTag(tags::Gem)) || !play.Gem) co_return;
     world().instantiate(play.Gem, play.TopObj[static_cast<size_t>(*a)]->transform().position() + kGemLift,
                         identityQuat());
 }
@@ -307,15 +340,15 @@ void CubeLevelManager::answerConversion(CubeBoardPlay& play, bool yes) {
     play.swipe.isTop = false;
     world().setTimeScale(1.0f);
     prefs.setInt(keys::GemUsed, 1);
-    const int gems = prefs.getInt(keys::Gems);
+    const int gems = prefs.getInt(play.gemKey);
     if (gems > 0) {
-        prefs.setInt(keys::Gems, gems - 1);
+        prefs.setInt(play.gemKey, gems - 1);
         setText(GemsTxt, std::to_string(gems - 1));
     }
-    const int moves = saturatingAdd(prefs.getInt(keys::Moves), kConvertMoves);
-    prefs.setInt(keys::Moves, moves);
+    const int moves = saturatingAdd(prefs.getInt(decoder.shared.movesKey), kConvertMoves);
+    prefs.setInt(decoder.shared.movesKey, moves);
     setText(decoder.shared.MovesTxt, std::to_string(moves));
-    gameTimer += kConvertSeconds;
+    gameTimer += settings_.conversionSeconds;
     if (WalkScript* sensor = tile->getComponent<WalkScript>())
         if (Object* cube = sensor->triggerObj.get()) makeBlue(*cube);
     playState(play.ObsPopup, clips::kFadeOut);
@@ -323,12 +356,16 @@ void CubeLevelManager::answerConversion(CubeBoardPlay& play, bool yes) {
 }
 
 void CubeLevelManager::OnCrystalYesClick(Handle<Image> YesBtn) {
+    answerNoGem(board, YesBtn);
+}
+
+void CubeLevelManager::answerNoGem(CubeBoardPlay& play, Handle<Image> YesBtn) {
     click();
     setAlpha(YesBtn, 1.0f);
-    board.swipe.isTop = false;
+    play.swipe.isTop = false;
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     world().setTimeScale(1.0f);
-    startRoutine(DisableCryPopUp(YesBtn));
+    startRoutine(DisableCryPopUp(play, YesBtn));
 }
 
 Routine CubeLevelManager::DisableObsPopUP(CubeBoardPlay& play, int showsAtAnswer) {
@@ -342,9 +379,9 @@ Routine CubeLevelManager::DisableObsPopUP(CubeBoardPlay& play, int showsAtAnswer
     setShown(play.ObsPopup, false);
 }
 
-Routine CubeLevelManager::DisableCryPopUp(Handle<Image> YesBtn) {
+Routine CubeLevelManager::DisableCryPopUp(CubeBoardPlay& play, Handle<Image> YesBtn) {
     co_await wait(0.5f);
-    setShown(board.CrystalPopup, false);
+    setShown(play.CrystalPopup, false);
     setAlpha(YesBtn, 0.0f);
 }
 
@@ -419,7 +456,8 @@ void CubeLevelManager::Updatescore() {
         world().log().debug(std::string(settings_.timeoutLog) + std::to_string(L));
     const int time = prefs.getInt(keys::Time);
     setText(YourRecord, std::to_string(time) + std::string(settings_.yourRecordUnit));
-    setText(WorldRecord, secondsText(std::min(time, recordOrBuiltIn(prefs, PuzzleMode::Blitz, L))));
+    setText(WorldRecord,
+            secondsText(std::min(time, recordOrBuiltIn(prefs, PuzzleMode::Blitz, L, *settings_.records))));
 }
 
 void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
@@ -431,7 +469,7 @@ void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
 void CubeLevelManager::loadNext() {
     PreferenceStore& prefs = world().prefs();
     const int c = prefs.getInt(keys::Levels);
-    const NextScene next = LevelSceneMap.next(c);
+    const NextScene next = settings_.series->next(c);
     if (const SceneLoad* load = std::get_if<SceneLoad>(&next)) {
         if (!world().loadScene(load->scene)) return;
         prefs.setInt(keys::CurrentLevel, load->currentLevel);
@@ -449,7 +487,7 @@ void CubeLevelManager::OnRestartClick(Handle<Image> RetryBtn) {
 
 void CubeLevelManager::loadRestart() {
     PreferenceStore& prefs = world().prefs();
-    const std::optional<SceneLoad> load = LevelSceneMap.restart(prefs.getInt(keys::Levels));
+    const std::optional<SceneLoad> load = settings_.series->restart(prefs.getInt(keys::Levels));
     if (!load || !world().loadScene(load->scene)) return;
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
 }
@@ -491,21 +529,21 @@ void CubeLevelManager::OnFBClick() {
 // ---- helpers ----
 
 bool CubeLevelManager::characterWalking(const CubeBoardPlay& play) {
-    const AutoPlayerMovement* character = play.pm.get();
+    const CharacterWalker* character = play.pm.get();
     return character && characterWalks(*character);
 }
 
 bool CubeLevelManager::characterArrived(const CubeBoardPlay& play) {
-    const AutoPlayerMovement* character = play.pm.get();
+    const CharacterWalker* character = play.pm.get();
     return character && mv::characterArrived(*character);
 }
 
 void CubeLevelManager::switchCharacterOn(CubeBoardPlay& play) {
-    if (AutoPlayerMovement* character = play.pm.get()) switchOn(*character);
+    if (CharacterWalker* character = play.pm.get()) switchOn(*character);
 }
 
 void CubeLevelManager::click() {
-    if (world().prefs().getInt(keys::IsSound) > 0) return;
+    if (!settings_.handlerClicks || world().prefs().getInt(keys::IsSound) > 0) return;
     if (AudioSource* source = decoder.shared.arc.get()) source->playOneShot(ButtonClick);
 }
 

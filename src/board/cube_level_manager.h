@@ -24,12 +24,12 @@
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
+#include "game/level_scene_map.h"
 #include "game/puzzle_mode.h"
 #include "game/share_links.h"
+#include "game/world_record_table.h"
 
 namespace mv {
-
-class AutoPlayerMovement;
 
 // What one cube scene changes in the design.
 struct CubeSceneSettings {
@@ -46,6 +46,17 @@ struct CubeSceneSettings {
     std::string_view yourRecordUnit = "s";   // after the run's time on the game-over panel
     std::string_view drawLog;                // before the blue-cube draw, followed by "Levels"; empty: none
     FaceSet loggedFaces{};                   // faces whose checks log their start and end tile
+    // The built-in values of its series and the scenes its way-on buttons lead to.
+    const WorldRecordTable* records = &WorldRecordTable::singlePlayer();
+    const CubeSeriesMap* series = &LevelSceneMap;
+    const BlueCountTable* blueCounts = nullptr;  // none: the scene's own in `BlueCountTable::forScene`
+    bool groupsFromScene = false;                // the recipe fills the group arrays: no tag search
+    bool oneGemInScene = true;                   // a board gets no gem while one lies in the scene
+    bool handlerClicks = true;                   // its popup and panel answers play the click
+    bool blitzCaption = true;            // Blitz rewrites the Genius caption and hides the moves title
+    std::string_view secondsUnit = "s";  // after the best time and the Blitz record
+    float conversionSeconds = 3.0f;      // added to the Blitz clock by a converted tile
+    ShareClickGate shareGate = kLevelShareGate;
 };
 
 class CubeLevelManager : public Behaviour {
@@ -110,8 +121,8 @@ public:
 
     // Panels and navigation.
     void ObjectiveYesClick();
-    void StartYesClick();
-    void StartNoClick();
+    virtual void StartYesClick();
+    virtual void StartNoClick();
     virtual void OnNextClick(Handle<Image> NextBtn);
     virtual void OnRestartClick(Handle<Image> RetryBtn);
     virtual void OnBackClick(Handle<Image> HomeBtn);
@@ -148,17 +159,23 @@ protected:
     Routine InvalidSwipe();
     Routine EnableMove();
 
-    // The scene's surface groups.
+    // The scene's blue counts and surface groups.
+    const BlueCountTable* blueCountTable() const;
     std::span<const CubeGroup> groups() const;
 
-    // The steps on one board.
+    // Every board it plays, from `boardPlay`.
+    std::vector<CubeBoardPlay*> boards();
+
+    // The steps on one board, or on every board alike: one draw serves them all, member k of one board
+    // standing where member k of the others does.
     void searchGroups(CubeBoardPlay& play);
-    void recolourSurface(CubeBoardPlay& play);
-    void tagAndDraw(CubeBoardPlay& play);
+    void recolourSurface(std::span<CubeBoardPlay* const> plays);
+    void tagAndDraw(std::span<CubeBoardPlay* const> plays);
     Routine CreateGem(CubeBoardPlay& play);
     void answerConversion(CubeBoardPlay& play, bool yes);
+    void answerNoGem(CubeBoardPlay& play, Handle<Image> YesBtn);
     Routine DisableObsPopUP(CubeBoardPlay& play, int showsAtAnswer);
-    Routine DisableCryPopUp(Handle<Image> YesBtn);
+    Routine DisableCryPopUp(CubeBoardPlay& play, Handle<Image> YesBtn);
     Routine ShowTips();
     Routine DisappearBg();
     Routine MessageDisappear();
@@ -166,6 +183,11 @@ protected:
     Routine BackMenu();
 
     void click();
+    // One step of the character's fade-in; true in the frame it completes.
+    bool fadeStep(float alphaStep);
+    // The character's side, kept apart so this file needs only its name.
+    static bool characterWalking(const CubeBoardPlay& play);
+    static bool characterArrived(const CubeBoardPlay& play);
     void keepLevelInScene();
     int levels() const;
     PuzzleMode mode() const;
@@ -189,13 +211,10 @@ private:
     void writeWorldRecordText();
     void runClock();
     bool inputGateClosed(const CubeBoardPlay& play) const;
-    // The character's side, kept apart so this file needs only its name.
-    static bool characterWalking(const CubeBoardPlay& play);
-    static bool characterArrived(const CubeBoardPlay& play);
     static void switchCharacterOn(CubeBoardPlay& play);
 
     CubeSceneSettings settings_;
-    ShareLinks shareLinks_{{*this, decoder.shared.arc, ButtonClick}, kLevelShareGate};
+    ShareLinks shareLinks_{{*this, decoder.shared.arc, ButtonClick}, settings_.shareGate};
 };
 
 }  // namespace mv

@@ -34,10 +34,11 @@ const ModeKeys& modeKeys(PuzzleMode mode) {
     return kGenius;
 }
 
-int recordOrBuiltIn(const PreferenceStore& prefs, PuzzleMode mode, int level) {
+int recordOrBuiltIn(const PreferenceStore& prefs, PuzzleMode mode, int level,
+                    const WorldRecordTable& builtIns) {
     const int stored = prefs.getInt(familyKey(modeKeys(mode).record, level));
     if (stored > 0) return stored;
-    const LevelRecord builtIn = WorldRecordTable::singlePlayer().level(level).value_or(LevelRecord{});
+    const LevelRecord builtIn = builtIns.level(level).value_or(LevelRecord{});
     switch (mode) {
         case PuzzleMode::Chromatic:
             return builtIn.ColorRecord;

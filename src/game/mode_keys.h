@@ -5,6 +5,7 @@
 
 #include "game/family_key.h"
 #include "game/puzzle_mode.h"
+#include "game/world_record_table.h"
 
 namespace mv {
 
@@ -27,8 +28,9 @@ struct ModeKeys {
 
 const ModeKeys& modeKeys(PuzzleMode mode);
 
-// The record a level of the single-player series shows in a mode: the player's stored one when there is
-// one, else the built-in value.
-int recordOrBuiltIn(const PreferenceStore& prefs, PuzzleMode mode, int level);
+// The record a level shows in a mode: the player's stored one when there is one, else the built-in value of
+// the series the level belongs to.
+int recordOrBuiltIn(const PreferenceStore& prefs, PuzzleMode mode, int level,
+                    const WorldRecordTable& builtIns = WorldRecordTable::singlePlayer());
 
 }  // namespace mv
