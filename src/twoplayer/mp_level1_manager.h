@@ -4,10 +4,12 @@
 #pragma once
 
 #include "board/cube_level_manager.h"
+#include "twoplayer/race_round_latch.h"
 
 namespace mv {
 
-class MPLevel1Manager : public CubeLevelManager {
+// `isOnce`, the round latch the characters' round keeper reads and sets, comes with `RaceRoundLatch`.
+class MPLevel1Manager : public CubeLevelManager, public RaceRoundLatch {
 public:
     MPLevel1Manager();
 
@@ -17,8 +19,6 @@ public:
     Handle<Object> SpawnEffect1;
     Handle<Object> SpawnEffect2;
     bool isGameStarted = false;
-    // The round is decided; the characters' round keeper reads and sets it so a round is scored once.
-    bool isOnce = false;
 
     void OnEnable() override;
     void Update() override;

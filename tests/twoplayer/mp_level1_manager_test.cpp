@@ -14,7 +14,7 @@ namespace {
 constexpr int kLockFrames = 60;  // a race board's turn lock of 1.0 s
 
 TEST(MPLevel1Manager, EnablingStartsTheRaceOnLevelOneWithItsOwnCounter) {
-    RaceFixture f(1, [](PreferenceStore& prefs) {
+    RaceBoardsFixture f(1, [](PreferenceStore& prefs) {
         prefs.setInt(keys::Levels, 5);
         prefs.setInt(keys::CurrentLevel, 3);
         prefs.setInt(keys::Moves, 9);
@@ -59,7 +59,7 @@ TEST(MPLevel1Manager, TheWorldRecordTextComesFromTheTwoPlayerSeriesOrTheStoredRe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text);
-        RaceFixture f(1, [&c](PreferenceStore& prefs) {
+        RaceBoardsFixture f(1, [&c](PreferenceStore& prefs) {
             prefs.setInt(keys::TimeAttack, c.blitz ? 1 : 0);
             prefs.setInt(keys::isColorMode, c.chromatic ? 1 : 0);
             const std::string_view family = c.blitz ? "TimeRecord" : c.chromatic ? "ColorRecord" : "Record";
@@ -70,7 +70,7 @@ TEST(MPLevel1Manager, TheWorldRecordTextComesFromTheTwoPlayerSeriesOrTheStoredRe
 }
 
 TEST(MPLevel1Manager, BothPlayersSwipingInOneFrameTurnTheirOwnBoards) {
-    RaceFixture f;
+    RaceBoardsFixture f;
     f.fadeIn();
     f.swipeBoth(Face::Top, 4, 6);  // plane 4 on each board
     EXPECT_EQ(f.prefInt(keys::MPMoves), 2);
@@ -89,7 +89,7 @@ TEST(MPLevel1Manager, BothPlayersSwipingInOneFrameTurnTheirOwnBoards) {
 // Each board keeps its own lock of a second: a swipe on a turning board is skipped while the other board
 // turns freely.
 TEST(MPLevel1Manager, ABoardTakesNoSwipeForASecondAfterItsTurn) {
-    RaceFixture f;
+    RaceBoardsFixture f;
     f.fadeIn();
     f.swipe(0, Face::Top, 4, 6);  // turned in the second of its three frames
     ASSERT_EQ(f.prefInt(keys::MPMoves), 1);
@@ -105,7 +105,7 @@ TEST(MPLevel1Manager, ABoardTakesNoSwipeForASecondAfterItsTurn) {
 }
 
 TEST(MPLevel1Manager, OnePlayersLiftMidSwipeLeavesTheOthersSwipe) {
-    RaceFixture f;
+    RaceBoardsFixture f;
     f.fadeIn();
     f.down(0, f.at(0, Face::Top, 4));
     f.down(1, f.at(1, Face::Top, 4));
@@ -123,7 +123,7 @@ TEST(MPLevel1Manager, OnePlayersLiftMidSwipeLeavesTheOthersSwipe) {
 
 // Board 2 reads its character's tile under its own key; the feedback guard is shared by both boards.
 TEST(MPLevel1Manager, ALockedPlaneIsRefusedOnItsBoardOnlyAndTheGuardServesBoth) {
-    RaceFixture f;
+    RaceBoardsFixture f;
     f.fadeIn();
     f.world->prefs().setInt(keys::MPCurrentIndex, 5);  // row 1 of the top face is locked on board 2
     f.swipeBoth(Face::Top, 6, 4);
@@ -153,7 +153,7 @@ TEST(MPLevel1Manager, ALockedPlaneIsRefusedOnItsBoardOnlyAndTheGuardServesBoth) 
 TEST(MPLevel1Manager, EachBoardGetsItsOwnGemAwayFromTheGoalAndItsCharacter) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        RaceFixture f(seed);
+        RaceBoardsFixture f(seed);
         f.frames(2);
         // The characters moved on before the gems were placed.
         f.world->prefs().setInt(keys::CurrentIndex, static_cast<int>(seed % 9) + 1);
@@ -185,19 +185,19 @@ TEST(MPLevel1Manager, BothBoardsStartWithTheSameBlueCubesAndColours) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         const bool chromatic = seed % 3 == 0;
-        RaceFixture f(seed,
-                      [chromatic](PreferenceStore& prefs) { prefs.setInt(keys::isColorMode, chromatic); });
+        RaceBoardsFixture f(
+            seed, [chromatic](PreferenceStore& prefs) { prefs.setInt(keys::isColorMode, chromatic); });
         f.frames(1);
         const int counts[] = {3, 2, 2, 0};
-        for (size_t g = 0; g < RaceFixture::groups().size(); ++g) {
+        for (size_t g = 0; g < RaceBoardsFixture::groups().size(); ++g) {
             int blue = 0;
-            for (size_t m = 0; m < static_cast<size_t>(RaceFixture::groups()[g].memberCount); ++m) {
+            for (size_t m = 0; m < static_cast<size_t>(RaceBoardsFixture::groups()[g].memberCount); ++m) {
                 Object& one = f.member(0, g, m);
                 Object& two = f.member(1, g, m);
                 EXPECT_EQ(one.layer(), two.layer());
                 // Each board has its own plain material; the drawn ones are the same.
                 if (chromatic || one.layer() == layers::WalkableCubeLayer) {
-                    EXPECT_EQ(RaceFixture::materialOf(one), RaceFixture::materialOf(two));
+                    EXPECT_EQ(RaceBoardsFixture::materialOf(one), RaceBoardsFixture::materialOf(two));
                 }
                 EXPECT_EQ(one.tag(), tags::Cube);
                 EXPECT_EQ(two.tag(), tags::Cube);
@@ -206,7 +206,7 @@ TEST(MPLevel1Manager, BothBoardsStartWithTheSameBlueCubesAndColours) {
                     const Material* expected =
                         chromatic ? f.colours[static_cast<size_t>(f.manager->levelColor())].get()
                                   : f.blueMat.get();
-                    EXPECT_EQ(RaceFixture::materialOf(one), expected);
+                    EXPECT_EQ(RaceBoardsFixture::materialOf(one), expected);
                 }
             }
             EXPECT_EQ(blue, counts[g]) << "group " << g + 1;
@@ -216,7 +216,7 @@ TEST(MPLevel1Manager, BothBoardsStartWithTheSameBlueCubesAndColours) {
 
 // Player 1's Yes converts the cube under the tile last pressed on board 1 and spends "Gems1" only.
 TEST(MPLevel1Manager, EachPlayersAnswersWorkOnThatPlayersBoard) {
-    RaceFixture f(1, [](PreferenceStore& prefs) {
+    RaceBoardsFixture f(1, [](PreferenceStore& prefs) {
         prefs.setInt(keys::Gems1, 2);
         prefs.setInt(keys::Gems2, 0);
     });
@@ -269,7 +269,7 @@ TEST(MPLevel1Manager, EachPlayersAnswersWorkOnThatPlayersBoard) {
 // The over-UI test is the touch's own: a finger on a card over board 1 presses nothing behind it, and holds
 // nothing of board 2.
 TEST(MPLevel1Manager, AFingerOnTheInterfaceBlocksOnlyItself) {
-    RaceFixture f;
+    RaceBoardsFixture f;
     f.fadeIn();
     f.down(0, f.at(0, Face::Top, 5));
     f.down(1, f.at(1, Face::Top, 4));
@@ -287,7 +287,7 @@ TEST(MPLevel1Manager, AFingerOnTheInterfaceBlocksOnlyItself) {
 }
 
 TEST(MPLevel1Manager, TheSameTurnsOnBothBoardsLeaveThemAlike) {
-    RaceFixture f(7);
+    RaceBoardsFixture f(7);
     f.fadeIn();
     Random& random = f.world->random();
     const int lines[][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}};
@@ -312,7 +312,7 @@ TEST(MPLevel1Manager, TheSameTurnsOnBothBoardsLeaveThemAlike) {
 }
 
 TEST(MPLevel1Manager, ATouchGoesToTheBoardOfItsHalfAndTheLineIsNobodys) {
-    RaceFixture f;
+    RaceBoardsFixture f;
     struct Case {
         int width;
         float x;
@@ -334,7 +334,7 @@ TEST(MPLevel1Manager, ATouchGoesToTheBoardOfItsHalfAndTheLineIsNobodys) {
 TEST(MPLevel1Manager, ABusyBoardSkipsTheTouch) {
     for (const bool won : {false, true}) {
         SCOPED_TRACE(won ? "won" : "walking");
-        RaceFixture f;
+        RaceBoardsFixture f;
         f.fadeIn();
         (won ? f.walker[0]->hasReached : f.walker[0]->checkTouch) = true;
         f.swipeBoth(Face::Top, 4, 6);
@@ -353,7 +353,7 @@ TEST(MPLevel1Manager, ABusyBoardSkipsTheTouch) {
 
 TEST(MPLevel1Manager, NextAndRestartGoThroughTheTwoPlayerSeriesAndBackClicksAlways) {
     {
-        RaceFixture f(1, [](PreferenceStore& prefs) { prefs.setInt(keys::isHotseat, 1); });
+        RaceBoardsFixture f(1, [](PreferenceStore& prefs) { prefs.setInt(keys::isHotseat, 1); });
         f.manager->OnNextClick({});
         f.frames(1);
         EXPECT_EQ(f.world->sceneName(), scenes::Level1);
@@ -362,7 +362,7 @@ TEST(MPLevel1Manager, NextAndRestartGoThroughTheTwoPlayerSeriesAndBackClicksAlwa
         EXPECT_EQ(f.prefInt(keys::isHotseat), 1);
     }
     {
-        RaceFixture f;
+        RaceBoardsFixture f;
         f.manager->OnRestartClick({});
         f.frames(1);
         EXPECT_EQ(f.world->sceneName(), scenes::Level1);
@@ -370,7 +370,7 @@ TEST(MPLevel1Manager, NextAndRestartGoThroughTheTwoPlayerSeriesAndBackClicksAlwa
         EXPECT_EQ(f.prefInt(keys::CurrentLevel), 1);
     }
     {
-        RaceFixture f(1, [](PreferenceStore& prefs) { prefs.setInt(keys::IsSound, 1); });
+        RaceBoardsFixture f(1, [](PreferenceStore& prefs) { prefs.setInt(keys::IsSound, 1); });
         f.manager->OnBackClick({});
         EXPECT_EQ(f.prefInt(keys::FromMenu), 1);
         EXPECT_EQ(f.audio().count(AudioEventKind::OneShot), 1);

@@ -38,7 +38,7 @@ inline Object& addElement(World& world, Object& parent, std::string name, Vec2 s
     return o;
 }
 
-struct RaceFixture {
+struct RaceBoardsFixture {
     static constexpr Vec3 kSecondBoard{100.0f, 0.0f, 0.0f};
     static constexpr Vec3 kEyeOffset{0.0f, 9.0f, 9.0f};  // the top and back faces of each cube in view
     static constexpr int kWidth = 1280;
@@ -61,7 +61,7 @@ struct RaceFixture {
     std::shared_ptr<Material> blueMat = std::make_shared<Material>();
     std::vector<std::shared_ptr<Material>> colours;
 
-    explicit RaceFixture(std::uint64_t seed = 1, std::function<void(PreferenceStore&)> prefs = {}) {
+    explicit RaceBoardsFixture(std::uint64_t seed = 1, std::function<void(PreferenceStore&)> prefs = {}) {
         world = makeHeadlessWorld(nullptr, seed, sourceAssets());
         world->setScreen({kWidth, 720});
         for (int k = 0; k < 6; ++k) colours.push_back(std::make_shared<Material>());
