@@ -31,8 +31,8 @@ void GemCollision::Update() {
 
 void GemCollision::OnTriggerEnter(Collider& other) {
     const std::string& tag = other.object().tag();
-    if (tag == tags::Player && !isHit)
-        pickUp(world().prefs().getInt(keys::isHotseat) <= 0 ? keys::Gems : keys::Gems1);
+    const bool pairs = twoPlayers(kind) || world().prefs().getInt(keys::isHotseat) > 0;
+    if (tag == tags::Player && !isHit) pickUp(pairs ? keys::Gems1 : keys::Gems);
     if (settings_.secondPlayer && tag == tags::Player2 && !isHit) pickUp(keys::Gems2);
 }
 

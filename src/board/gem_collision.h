@@ -4,6 +4,7 @@
 #include "core/audio_clip.h"
 #include "core/component.h"
 #include "core/handle.h"
+#include "game/play_kind.h"
 
 namespace mv {
 
@@ -24,6 +25,9 @@ public:
 
     Handle<TextMesh> GemsTxt;  // the gem's own counter label
     AudioClip gemHit;          // the pickup sound
+    // Two players' gems count as "Gems1" and "Gems2" whatever "isHotseat" holds; a single player's counts
+    // as "Gems1" only while "isHotseat" says two players play the level.
+    PlayKind kind = PlayKind::single;
 
     void Start() override;
     void Update() override;

@@ -13,7 +13,6 @@
 #include "frontend/rank_screen.h"
 #include "game/keys.h"
 #include "game/puzzle_mode.h"
-#include "game/scene_names.h"
 
 namespace mv {
 namespace {
@@ -212,15 +211,7 @@ Routine MenuAnimation::BlackLevelLoading() {
     dispatched_ = true;
     // Enabled in this very frame, the cube would still start before a background load replaces the menu.
     if (cubeRotation) cubeRotation->setEnabled(false);
-    MenuDestination to = dispatchMenu(world().prefs(), last_);
-    if (!world().scenes().find(to.scene)) {
-        // A build without the tutorials or the race still lets the player play: a new player gets the mode's
-        // level, the race leads back to the menu, never a dead end on the faded menu.
-        const bool tutorial = to.scene == scenes::Tutorial || to.scene == scenes::ColorTutorial;
-        world().log().print(std::string(to.scene) + " is not in this build: " +
-                            (tutorial ? "playing the mode's level instead" : "back to the menu"));
-        to = tutorial ? dispatchLevel(world().prefs(), last_) : MenuDestination{scenes::Menu, false};
-    }
+    const MenuDestination to = dispatchMenu(world().prefs(), last_);
     if (to.background)
         world().loadSceneInBackground(to.scene);
     else

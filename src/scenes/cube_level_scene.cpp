@@ -7,23 +7,20 @@
 #include "board/auto_player_movement.h"
 #include "board/cube_level_manager.h"
 #include "board/cube_rotation.h"
-#include "board/gem_collision.h"
-#include "core/assets.h"
 #include "core/audio.h"
 #include "core/audio_source.h"
 #include "core/button.h"
 #include "core/camera.h"
 #include "core/material.h"
 #include "core/physics.h"
-#include "core/text_mesh.h"
 #include "core/ui_canvas.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
 #include "game/keys.h"
-#include "game/level_layout.h"
 #include "game/tags.h"
 #include "scenes/in_level_menu.h"
+#include "scenes/layout_read.h"
 #include "scenes/level_panels.h"
 #include "scenes/level_props.h"
 #include "scenes/orbit_camera.h"
@@ -36,47 +33,10 @@ namespace {
 const Vec4 kCubeBody{0.2f, 0.22f, 0.28f, 1.0f};
 const Vec4 kGoal{0.97f, 0.74f, 0.22f, 0.85f};
 
-// The manager places the gem 2 units over its tile; its pickup reaches down to where the character's feet
-// stand, and stays below the tile's face so taps and swipes on that tile still hit the tile.
-constexpr float kGemLift = 2.0f;
-constexpr float kGemReach = 0.12f;
-
-Object& makeGem(World& world) {
-    Object& gem = world.createObject("Gem");
-    gem.setTag(std::string(tags::Gem));
-    SphereCollider& reach = gem.addComponent<SphereCollider>();
-    reach.isTrigger = true;
-    reach.radius = kGemReach;
-    reach.center = Vec3(0.0f, -kGemLift - 0.1f, 0.0f);
-    makeGemStone(world, gem.transform(), -kGemLift + 0.45f);
-    Object& count = world.createObject("GemsTxt", &gem.transform());
-    count.transform().setLocalPosition(Vec3(0.0f, -kGemLift + 0.9f, 0.0f));
-    TextMesh& label = count.addComponent<TextMesh>();
-    label.characterSize = 0.25f;
-    label.color = kGemColor;
-    GemCollision& pickup = gem.addComponent<GemCollision>();
-    pickup.GemsTxt = handleOf(label);
-    pickup.gemHit = world.audio().clip(clip_names::kChime);
-    return gem;
-}
-
 void log(World& world, const CubeLevelRecipe& recipe, const std::string& line) {
     std::string text(recipe.scene);
     text.append(": ").append(line);
     world.log().print(text);
-}
-
-struct ReadLayout {
-    std::string text;
-    std::optional<std::string> fault;  // why the layout cannot be played, naming the file
-};
-
-ReadLayout readLayout(World& world, const CubeLevelRecipe& recipe) {
-    AssetText layout = world.assets().readText(recipe.layoutFile);
-    if (!layout.ok()) return {{}, layout.error};
-    if (auto problem = layoutProblem(LevelLayout::parse(layout.text), recipe.n))
-        return {std::move(layout.text), std::string(recipe.layoutFile) + ": " + *problem};
-    return {std::move(layout.text), std::nullopt};
 }
 
 // A layout that is unreadable or does not fit the board would lock the wrong planes, or none: the scene
@@ -201,10 +161,10 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     scene.manager = handleOf(m);
     if (m.settings().scene != recipe.scene)
         log(world, recipe, "its manager plays the tables of " + std::string(m.settings().scene));
-    m.board.Gem = [](World& w) -> Object& { return makeGem(w); };
+    m.board.Gem = [](World& w) -> Object& { return makeLevelGem(w); };
     buildLevelPanels(world, m);
 
-    const ReadLayout layout = readLayout(world, recipe);
+    const ReadLayout layout = readLayout(world, recipe.layoutFile, recipe.n);
     link(world, recipe, scene, m, layout.text);
     const ResultPanels results =
         buildResultPanels(world, *scene.character.walker, m, prefs.getInt(keys::isHotseat) > 0);

@@ -1,8 +1,9 @@
-// What the cube levels and the guided level share in the world: their sky, tile glass and gem colours, the
-// gem's cut stone and the level music.
+// What the cube levels, the race and the guided level share in the world: their sky, tile glass and gem
+// colours, the gem's cut stone, the level gem and the level music.
 #pragma once
 
 #include "core/math.h"
+#include "game/play_kind.h"
 
 namespace mv {
 
@@ -18,6 +19,10 @@ extern const Vec4 kGemColor;
 
 // The gem's stone under `gem`, its centre `height` over the gem's origin.
 Object& makeGemStone(World& world, Transform& gem, float height);
+
+// The gem a level manager places 2 units over a top tile, with its pickup; a single player's also shows the
+// player's gem count over it (a race's two players each have their own, on the HUD).
+Object& makeLevelGem(World& world, PlayKind kind = PlayKind::single);
 
 // "GameMusic", looping, muted while the player has switched sound off.
 AudioSource& makeLevelMusic(World& world);

@@ -202,6 +202,7 @@ void buildCounters(const UiKit& ui, Object& canvas, RaceStage& stage) {
 
     Object& bar = ui.panel(canvas, "Counters", {100, 300}, {}, kPanel);
     bar.getComponent<Image>()->raycastTarget = false;
+    stage.counters = bar.handle();
     ui.label(bar, "MovesCaption", "Moves", 20, {96, 30}, {0, 120}, kSoft);
     stage.movesText = handleOf(ui.label(bar, "MovesTxt", "0", 44, {96, 56}, {0, 82}));
     Object& gemIcon = ui.panel(bar, "GemIcon", {26, 26}, {-26, 20}, kGemColor);

@@ -56,7 +56,8 @@ struct RaceStage {
     Handle<AudioSource> managerSound;
     Handle<AudioSource> music;
     Handle<Object> canvas;
-    Handle<Text> movesText;  // shows "MPMoves"
+    Handle<Object> counters;  // the bar of the three shared counters
+    Handle<Text> movesText;   // shows "MPMoves"
     Handle<Text> gemsText;
     Handle<Text> worldRecordText;
     Handle<Object> gameOver;  // `GameOver`, hidden

@@ -1,5 +1,6 @@
 #include "scenes/scene_list.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/scene_names.h"
@@ -9,6 +10,7 @@
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/race_scene.h"
 #include "scenes/tutorial_scene.h"
 
 namespace mv {
@@ -20,6 +22,7 @@ void registerScenes(SceneRegistry& registry) {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
+    registry.add(std::string(scenes::Multiplayer), [](World& world) { buildRaceScene(world); });
     registry.add(std::string(scenes::Tutorial),
                  [](World& world) { buildTutorialScene(world, TutorialLook::normal); });
     registry.add(std::string(scenes::ColorTutorial),
@@ -33,6 +36,8 @@ void registerScenes(SceneRegistry& registry) {
 std::vector<std::string_view> sceneDataFiles() {
     std::vector<std::string_view> files;
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes()) files.push_back(recipe.layoutFile);
+    if (std::find(files.begin(), files.end(), kRaceLayoutFile) == files.end())
+        files.push_back(kRaceLayoutFile);
     files.push_back(kLineLevelFile);
     return files;
 }

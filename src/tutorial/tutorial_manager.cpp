@@ -342,12 +342,7 @@ Routine TutorialManager::ObsPopupClose() {
 
 Routine TutorialManager::GameStart() {
     co_await wait(1.0f);
-    std::string_view scene = tutorialExit(world().prefs());
-    if (!world().scenes().find(scene)) {
-        world().log().print(std::string(scene) + " is not in this build: back to the menu");
-        scene = scenes::Menu;
-    }
-    world().loadScene(scene);
+    world().loadScene(tutorialExit(world().prefs()));
 }
 
 Routine TutorialManager::GameReStart() {

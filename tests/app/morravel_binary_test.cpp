@@ -68,7 +68,7 @@ TEST_F(MorravelBinary, HeadlessLogsShowTracesOnlyWithVerboseAndNothingWhenQuiet)
         {{"--script", scripts + "level3_chromatic_start.txt"}, "", {"lev 17", "ind1 21", "ind2 22"}},
         {{"--boot", "lines", "--script", scripts + "lines_level1_wins.txt"}, "", {"37", "11", "43", "10"}},
         {{"--script", scripts + "tutorial_two_players_to_race.txt"},
-         "morravel: Multiplayer is not in this build: back to the menu\n",
+         "",
          {"tutorial is 1", "is swipe2", "enable swipe"}},
     };
     for (const Case& c : cases) {

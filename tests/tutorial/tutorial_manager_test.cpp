@@ -256,15 +256,17 @@ TEST(TutorialManager, StartAndRestartLeaveASecondAfterTheirClick) {
     }
 }
 
-TEST(TutorialManager, StartForTwoPlayersGoesToTheMenuWhileTheRaceIsNotBuilt) {
+TEST(TutorialManager, StartForTwoPlayersGoesToTheRace) {
     TutorialFixture f(9);
     f.world->prefs().setInt(keys::isHotseat, 1);
-    f.world->scenes().add(std::string(scenes::Menu), [](World&) {});
+    f.world->scenes().add(std::string(scenes::Multiplayer), [](World&) {});
     f.manager->OnStartClick();
-    f.seconds(1.1f);
-    EXPECT_EQ(f.world->sceneName(), scenes::Menu);
-    EXPECT_TRUE(f.world->log().contains("Multiplayer is not in this build"));
+    f.seconds(0.95f);
+    EXPECT_EQ(f.world->sceneName(), scenes::Tutorial);
+    f.seconds(0.1f);
+    EXPECT_EQ(f.world->sceneName(), scenes::Multiplayer);
     EXPECT_EQ(f.prefInt(keys::CurrentLevel), 1);
+    EXPECT_EQ(f.prefInt(keys::isHotseat), 1);
 }
 
 }  // namespace
