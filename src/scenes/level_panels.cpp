@@ -96,7 +96,12 @@ Object& card(Object& popup) {
     return popup.transform().child(0).object();
 }
 
-// The notice of a refused swipe, and the gem hint: both slide in and out with these two states.
+std::shared_ptr<Material> solid(Vec4 color) {
+    return makeMaterial(color);
+}
+
+}  // namespace
+
 void noticeStates(Object& o) {
     o.addComponent<CanvasGroup>();
     Animator& a = o.addComponent<Animator>();
@@ -106,12 +111,6 @@ void noticeStates(Object& o) {
     a.addState(std::string(states::IncorrectSwipeAnimRev), hide);
     a.defaultState = std::string(states::IncorrectSwipeAnim);
 }
-
-std::shared_ptr<Material> solid(Vec4 color) {
-    return makeMaterial(color);
-}
-
-}  // namespace
 
 void buildLevelPanels(World& world, CubeLevelManager& m) {
     const Ui ui{{world}, handleOf(m)};

@@ -14,6 +14,7 @@ namespace mv {
 
 class CubeLevelManager;
 class Material;
+class Object;
 class World;
 
 // Chromatic's six level colours, in `ColorMat` order; each stands apart from the others and from blue.
@@ -24,5 +25,9 @@ extern const Vec4 kBlueCubeColor;
 // Fills the manager's scene references with new objects on a canvas of their own. The character, the board,
 // the top tiles and the in-level menu are the recipe's to link.
 void buildLevelPanels(World& world, CubeLevelManager& manager);
+
+// The notice of a refused swipe, and the gem hint: both slide in and out with "IncorrectSwipeAnim" and
+// "IncorrectSwipeAnimRev".
+void noticeStates(Object& o);
 
 }  // namespace mv

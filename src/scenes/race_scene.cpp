@@ -56,6 +56,7 @@ void dressAlike(const CharacterParts& one, CharacterParts& two) {
 void boardFor(CubeBoardPlay& play, const RaceSide& side) {
     play.swipe.TouchPlane = side.board.planes;
     play.swipe.camera = side.camera;
+    play.swipe.IncorrectSwipe = side.refusal;
     play.TopObj = side.board.face(Face::Top);
     for (size_t g = 0; g < side.groups.size(); ++g)
         if (std::vector<Handle<Object>>* members = play.groupObjects(g)) *members = side.groups[g];

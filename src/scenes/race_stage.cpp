@@ -1,4 +1,5 @@
 #include "scenes/race_stage.h"
+#include "scenes/level_panels.h"
 
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "game/blue_count_table.h"
 #include "game/layers.h"
 #include "game/tags.h"
+#include "scenes/level_panels.h"
 #include "scenes/level_props.h"
 #include "scenes/orbit_camera.h"
 #include "scenes/ui_kit.h"
@@ -39,6 +41,7 @@ const Vec4 kCupOff{0.3f, 0.3f, 0.34f, 1.0f};
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 const Vec4 kSeam{0.09f, 0.11f, 0.2f, 0.9f};
 const Vec4 kBar{0.09f, 0.11f, 0.2f, 0.8f};  // the HUD bars of the level scenes
+const Vec4 kWarn{0.9f, 0.25f, 0.22f, 1.0f};
 
 // The level scenes' three-quarter view; each half is half as wide as a level's screen, so twice as far.
 constexpr Vec3 kViewEuler{-34.0f, 40.0f, 0.0f};
@@ -184,6 +187,14 @@ void buildHalf(const UiKit& ui, Object& canvas, RaceSide& side, int player) {
         captioned(ui, noGemCard, numbered("OnCrystalYesClick", player), "OK", {160, 70}, {0, -70}, kYes));
     noGem.setActive(false);
     side.noGemPopup = noGem.handle();
+
+    // Under the cube like the level scenes' notice, letting presses through to the board.
+    Object& refusal = ui.panel(half, numbered("IncorrectSwipe", player), {300, 80}, at(0, -230), kWarn);
+    refusal.getComponent<Image>()->raycastTarget = false;
+    ui.label(refusal, "Message", "That plane is locked here", 22, {280, 80});
+    noticeStates(refusal);
+    refusal.setActive(false);
+    side.refusal = refusal.handle();
 
     Object& round = ui.panel(half, numbered("FrameComplete", player), {300, 140}, at(0, -320), kPanel);
     fading(round, states::P1AnimRev);

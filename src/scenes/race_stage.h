@@ -44,6 +44,7 @@ struct RaceSide {
     Handle<Button> conversionNo;
     Handle<Object> noGemPopup;  // the same tap without a gem: "OK"
     Handle<Button> noGemOk;
+    Handle<Object> refusal;  // `IncorrectSwipe1` / `IncorrectSwipe2`: a swipe of a locked plane
 
     Handle<Object> cupRow;            // `Cup1` / `Cup2`
     std::vector<Handle<Image>> cups;  // three, grey until a round is won
