@@ -13,7 +13,6 @@
 #include "core/camera.h"
 #include "core/material.h"
 #include "core/physics.h"
-#include "core/ui_canvas.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/blue_count_table.h"
@@ -47,13 +46,7 @@ void refusePlay(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& sce
     log(world, recipe, fault + "; the level cannot be played");
     m.setEnabled(false);
     if (scene.character.walker) scene.character.walker->setEnabled(false);
-    const UiKit ui{world};
-    Object& canvasObject = world.createObject("LayoutFault");
-    canvasObject.addComponent<Canvas>().sortingOrder = 1;
-    // Wide and opaque enough to hide the objective card, whose button would start a level that cannot run.
-    Object& card = ui.panel(canvasObject, "Card", {680, 460}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
-    ui.label(card, "Title", "This level's file is damaged", 34, {580, 60}, {0, 90}, kAmber);
-    ui.label(card, "Fault", fault, 22, {580, 160}, {0, -30});
+    showLayoutFault(world, "This level's file is damaged", fault);
 }
 
 // The place of a group in the tables the manager plays, or none.

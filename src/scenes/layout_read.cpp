@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "core/assets.h"
+#include "core/object.h"
+#include "core/ui_canvas.h"
 #include "core/world.h"
 #include "game/level_layout.h"
+#include "scenes/ui_kit.h"
 
 namespace mv {
 
@@ -14,6 +17,15 @@ ReadLayout readLayout(World& world, std::string_view file, int n) {
     if (auto problem = layoutProblem(LevelLayout::parse(layout.text), n))
         return {std::move(layout.text), std::string(file) + ": " + *problem};
     return {std::move(layout.text), std::nullopt};
+}
+
+void showLayoutFault(World& world, std::string_view title, const std::string& fault) {
+    const UiKit ui{world};
+    Object& canvasObject = world.createObject("LayoutFault");
+    canvasObject.addComponent<Canvas>().sortingOrder = 1;
+    Object& card = ui.panel(canvasObject, "Card", {680, 460}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
+    ui.label(card, "Title", std::string(title), 34, {580, 60}, {0, 90}, kAmber);
+    ui.label(card, "Fault", fault, 22, {580, 160}, {0, -30});
 }
 
 }  // namespace mv

@@ -12,7 +12,6 @@
 #include "core/handle_actions.h"
 #include "core/material.h"
 #include "core/mesh_renderer.h"
-#include "core/ui_canvas.h"
 #include "core/ui_image.h"
 #include "core/world.h"
 #include "game/scene_names.h"
@@ -161,12 +160,7 @@ void refusePlay(World& world, RaceScene& scene, const std::string& fault) {
     scene.manager->setEnabled(false);
     scene.rounds->setEnabled(false);
     for (const Handle<RaceWalker>& walker : scene.walkers) walker->setEnabled(false);
-    const UiKit ui{world};
-    Object& canvasObject = world.createObject("LayoutFault");
-    canvasObject.addComponent<Canvas>().sortingOrder = 1;
-    Object& card = ui.panel(canvasObject, "Card", {680, 460}, {0, 0}, Vec4(Vec3(kPanel), 1.0f));
-    ui.label(card, "Title", "The race's file is damaged", 34, {580, 60}, {0, 90}, kAmber);
-    ui.label(card, "Fault", fault, 22, {580, 160}, {0, -30});
+    showLayoutFault(world, "The race's file is damaged", fault);
 }
 
 }  // namespace
