@@ -251,11 +251,17 @@ void AutoPlayerMovement::roundEnd() {
     colourCups();
     if (!raceOver(round)) {
         if (Object* notice = FrameComplete.get()) notice->setActive(true);
-        startRoutine(reloadRound(world(), {FrameComplete}, std::string(states::P2AnimRev)));
+        startRoutine(ReloadLevel());
         return;
     }
     setText(WinText, raceWinnerName(prefs));
     if (Object* panel = GameOver.get()) panel->setActive(true);
+}
+
+// A member, not a free coroutine: clang 14 cannot build a free one under the sanitizers.
+Routine AutoPlayerMovement::ReloadLevel() {
+    co_await wait(kRoundReloadSeconds);
+    leaveRound(world(), {FrameComplete}, std::string(states::P2AnimRev));
 }
 
 // ---- leaderboard ----

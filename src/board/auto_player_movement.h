@@ -106,6 +106,7 @@ private:
     void roundEnd();
     void colourCups();
     Routine report(std::string url);
+    Routine ReloadLevel();
 
     std::optional<Outcome> outcome_;
     // The tile-conversion popup last opened, until the dialog closes or the manager counts an answer: an

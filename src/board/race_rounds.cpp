@@ -54,8 +54,7 @@ void stopCharacter(CharacterWalker& walker) {
     if (AudioSource* steps = walker.object().getComponent<AudioSource>()) steps->setEnabled(false);
 }
 
-Routine reloadRound(World& world, std::vector<Handle<Object>> panels, std::string state) {
-    co_await wait(2.0f);
+void leaveRound(World& world, const std::vector<Handle<Object>>& panels, const std::string& state) {
     for (const Handle<Object>& panel : panels)
         if (Object* o = panel.get())
             if (Animator* leave = o->getComponent<Animator>()) leave->Play(state);

@@ -30,7 +30,9 @@ void colourCups(const std::vector<Handle<Image>>& cups, const RoundFlags& won);
 std::string_view raceWinnerName(const PreferenceStore& prefs);
 // The losing character walks no more and its footsteps end.
 void stopCharacter(CharacterWalker& walker);
-// Two seconds after a round that is not the last: the round panels play `state` and the scene loads again.
-Routine reloadRound(World& world, std::vector<Handle<Object>> panels, std::string state);
+// Two seconds after a round that is not the last the round panels play `state` as they leave, and the scene
+// loads again.
+inline constexpr float kRoundReloadSeconds = 2.0f;
+void leaveRound(World& world, const std::vector<Handle<Object>>& panels, const std::string& state);
 
 }  // namespace mv

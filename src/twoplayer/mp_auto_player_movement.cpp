@@ -82,11 +82,17 @@ void MPAutoPlayerMovement::roundWon(RacePlayer winner) {
     colourCups(first ? Cup1 : Cup2, roundFlags(prefs, winner));
     if (!raceOver(round)) {
         if (Object* notice = (first ? FrameComplete1 : FrameComplete2).get()) notice->setActive(true);
-        startRoutine(reloadRound(world(), {FrameComplete1, FrameComplete2}, std::string(states::P1AnimRev)));
+        startRoutine(ReloadLevel());
         return;
     }
     setText(WinText, raceWinnerName(prefs));
     if (Object* panel = GameOver.get()) panel->setActive(true);
+}
+
+// A member, not a free coroutine: clang 14 cannot build a free one under the sanitizers.
+Routine MPAutoPlayerMovement::ReloadLevel() {
+    co_await wait(kRoundReloadSeconds);
+    leaveRound(world(), {FrameComplete1, FrameComplete2}, std::string(states::P1AnimRev));
 }
 
 }  // namespace mv

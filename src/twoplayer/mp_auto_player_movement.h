@@ -54,6 +54,7 @@ public:
     void roundWon(RacePlayer winner);
 
 private:
+    Routine ReloadLevel();
     RaceRoundLatch* latch() const;
     const Handle<RaceWalker>& walkerOf(RacePlayer player) const;
 };
