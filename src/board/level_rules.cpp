@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/random.h"
+#include "core/random_draw.h"
 
 namespace mv {
 
@@ -52,14 +53,7 @@ bool gemCandidate(const GemPlacement& placement, int index) {
 
 std::optional<int> drawGemTile(const GemPlacement& placement, Random& random) {
     const int tiles = static_cast<int>(placement.hasTile.size());
-    bool any = false;
-    for (int a = 0; a < tiles && !any; ++a) any = gemCandidate(placement, a);
-    if (!any) return std::nullopt;
-    int a = 0;
-    do {
-        a = random.range(0, tiles);
-    } while (!gemCandidate(placement, a));
-    return a;
+    return drawUntilFits(random, 0, tiles, [&placement](int a) { return gemCandidate(placement, a); });
 }
 
 std::vector<int> drawDistinct(Random& random, int count, int range) {
@@ -81,11 +75,8 @@ int drawLevelColour(Random& random) {
 
 std::optional<int> drawSurfaceColour(Random& random, int levelColour, int colours) {
     colours = std::min(colours, kChromaticColours);
-    const bool fits = colours >= 2 || (colours == 1 && levelColour != 0);
-    if (!fits) return std::nullopt;
-    int k = random.range(0, kChromaticColours);
-    while (k == levelColour || k >= colours) k = random.range(0, kChromaticColours);
-    return k;
+    return drawUntilFits(random, 0, kChromaticColours,
+                         [levelColour, colours](int k) { return k != levelColour && k < colours; });
 }
 
 }  // namespace mv

@@ -1,6 +1,6 @@
 #include "flatboard/teleport_draw.h"
 
-#include "core/random.h"
+#include "core/random_draw.h"
 
 namespace mv {
 
@@ -16,14 +16,7 @@ bool teleportCandidate(const TeleportDraw& draw, int tile) {
 
 std::optional<int> drawTeleportTile(const TeleportDraw& draw, Random& random) {
     const int tiles = static_cast<int>(draw.hasTile.size());
-    bool any = false;
-    for (int t = 1; t <= tiles && !any; ++t) any = teleportCandidate(draw, t);
-    if (!any) return std::nullopt;
-    int t = 0;
-    do {
-        t = random.range(1, tiles + 1);
-    } while (!teleportCandidate(draw, t));
-    return t;
+    return drawUntilFits(random, 1, tiles + 1, [&draw](int t) { return teleportCandidate(draw, t); });
 }
 
 }  // namespace mv
