@@ -64,14 +64,6 @@ Vec2 towardsPlayer(int player, Vec2 at) {
     return player == 1 ? at : -at;
 }
 
-Animator& fading(Object& o, std::string_view hide = {}) {
-    o.addComponent<CanvasGroup>();
-    Animator& a = addFades(o, kFade);
-    if (!hide.empty()) a.addState(std::string(hide), clips::fadeOut(kFade));
-    a.defaultState = std::string(clips::kFadeIn);
-    return a;
-}
-
 Button& captioned(const UiKit& ui, Object& parent, std::string name, const std::string& caption, Vec2 size,
                   Vec2 position, Vec4 color) {
     Object& o = ui.panel(parent, std::move(name), size, position, color);
@@ -168,7 +160,7 @@ void buildHalf(const UiKit& ui, Object& canvas, RaceSide& side, int player) {
 
     // Beside the counters between the halves, never over them.
     Object& conversion = ui.element(half, numbered("ObsPopup", player), {300, 290}, at(0, -320));
-    fading(conversion);
+    fadingPanel(conversion, kFade);
     Object& conversionCard = ui.panel(conversion, "Card", {300, 290}, {}, kPanel);
     ui.label(conversionCard, "Message", "Turn this tile blue?\nIt costs 3 extra moves", 24, {280, 120},
              {0, 55});
@@ -180,7 +172,7 @@ void buildHalf(const UiKit& ui, Object& canvas, RaceSide& side, int player) {
     side.conversionPopup = conversion.handle();
 
     Object& noGem = ui.element(half, numbered("CrystalPopup", player), {300, 260}, at(0, -320));
-    fading(noGem);
+    fadingPanel(noGem, kFade);
     Object& noGemCard = ui.panel(noGem, "Card", {300, 260}, {}, kPanel);
     ui.label(noGemCard, "Message", "No gems yet.\nPick one up first", 24, {280, 110}, {0, 45});
     side.noGemOk = handleOf(
@@ -197,7 +189,7 @@ void buildHalf(const UiKit& ui, Object& canvas, RaceSide& side, int player) {
     side.refusal = refusal.handle();
 
     Object& round = ui.panel(half, numbered("FrameComplete", player), {300, 140}, at(0, -320), kPanel);
-    fading(round, states::P1AnimRev);
+    fadingPanel(round, kFade, states::P1AnimRev);
     ui.label(round, "Message", "Round won!", 44, {280, 120}, {}, kAmber);
     round.setActive(false);
     side.roundWon = round.handle();
@@ -226,7 +218,7 @@ void buildCounters(const UiKit& ui, Object& canvas, RaceStage& stage) {
 
 void buildGameOver(const UiKit& ui, Object& canvas, RaceStage& stage) {
     Object& over = ui.cover(canvas, "GameOver", kDim);
-    fading(over);
+    fadingPanel(over, kFade);
     Object& card = ui.panel(over, "Card", {600, 520}, {0, 0}, kPanel);
     ui.label(card, "Title", "Race over", 32, {560, 50}, {0, 195}, kSoft);
     stage.winText = handleOf(ui.label(card, "WinText", "", 72, {560, 110}, {0, 105}, kAmber));

@@ -59,14 +59,6 @@ struct Ui : UiKit {
     }
 };
 
-Animator& fading(Object& o, std::string_view extraState = {}) {
-    o.addComponent<CanvasGroup>();
-    Animator& a = addFades(o, kFade);
-    if (!extraState.empty()) a.addState(std::string(extraState), clips::fadeOut(kFade));
-    a.defaultState = std::string(clips::kFadeIn);
-    return a;
-}
-
 }  // namespace
 
 ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelManager& m, bool twoPlayers) {
@@ -80,7 +72,7 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
     Object& record = ui.cover(canvasObject, "RecordPopup", kDim);
     Object& recordFrame = ui.stretched(record, "Frame");
     Object& recordCard = ui.panel(recordFrame, "Card", {620, 640}, {0, 40}, kResultPanel);
-    fading(recordCard);
+    fadingPanel(recordCard, kFade);
     ui.label(recordCard, "Title", "New record!", 56, {580, 90}, {0, 240}, kAmber);
     Text& yours1 = ui.label(recordCard, "yourText1", "Your moves", 28, {280, 50}, {-140, 140}, kSoft);
     Text& genius1 = ui.label(recordCard, "geniusText1", "Record", 28, {280, 50}, {140, 140}, kSoft);
@@ -92,7 +84,7 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
 
     // Level-complete panel, also the race's result.
     Object& completed = ui.cover(canvasObject, "LevelComplete", kDim);
-    fading(completed);
+    fadingPanel(completed, kFade);
     Object& card = ui.panel(completed, "Card", {620, 640}, {0, 40}, kResultPanel);
     Text& levelText = ui.label(card, "Leveltxt", "Level 1", 34, {580, 60}, {0, 260}, kSoft);
     ui.label(card, "Title", "Level complete", 52, {580, 80}, {0, 195});
@@ -115,7 +107,7 @@ ResultPanels buildResultPanels(World& world, AutoPlayerMovement& c, CubeLevelMan
 
     // A race round is over; the next round loads under it.
     Object& round = ui.panel(canvasObject, "FrameComplete", {560, 140}, {0, 200}, kResultPanel);
-    fading(round, states::P2AnimRev);
+    fadingPanel(round, kFade, states::P2AnimRev);
     ui.label(round, "Message", "Round complete", 44, {540, 120}, {});
     round.setActive(false);
 
@@ -155,7 +147,7 @@ void buildSeriesEndPanels(World& world, Level4Manager& m, const ResultPanels& re
 
     const auto endPanel = [&](const char* name, const char* title) {
         Object& cover = ui.cover(canvasObject, name, kDim);
-        fading(cover);
+        fadingPanel(cover, kFade);
         Object& card = ui.panel(cover, "Card", {620, 520}, {0, 40}, kResultPanel);
         ui.label(card, "Title", title, 52, {580, 90}, {0, 160}, kAmber);
         ui.label(card, "Message", "You have played all 34 levels\nof this mode", 32, {580, 120}, {0, 30},

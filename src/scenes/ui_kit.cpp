@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/animator.h"
+#include "core/canvas_group.h"
 #include "core/clip_library.h"
 #include "core/object.h"
 #include "core/rect_transform.h"
@@ -85,6 +86,14 @@ Animator& addFades(Object& o, float seconds) {
     Animator& a = o.addComponent<Animator>();
     a.addState(std::string(clips::kFadeIn), clips::fadeIn(seconds));
     a.addState(std::string(clips::kFadeOut), clips::fadeOut(seconds));
+    return a;
+}
+
+Animator& fadingPanel(Object& o, float seconds, std::string_view extraFadeOut) {
+    o.addComponent<CanvasGroup>();
+    Animator& a = addFades(o, seconds);
+    if (!extraFadeOut.empty()) a.addState(std::string(extraFadeOut), clips::fadeOut(seconds));
+    a.defaultState = std::string(clips::kFadeIn);
     return a;
 }
 

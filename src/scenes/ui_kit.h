@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/button.h"
@@ -78,5 +79,7 @@ void fitCanvasesToScreen(World& world);
 
 // Fade-in and fade-out states of `seconds`; the caller picks the default state.
 Animator& addFades(Object& o, float seconds);
+// A panel that fades as one (a canvas group), starting in its fade-in; `extraFadeOut` names one more way out.
+Animator& fadingPanel(Object& o, float seconds, std::string_view extraFadeOut = {});
 
 }  // namespace mv
