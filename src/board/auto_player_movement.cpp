@@ -249,13 +249,7 @@ void AutoPlayerMovement::roundEnd() {
     PreferenceStore& prefs = world().prefs();
     const int round = countRound(prefs, RacePlayer::one);
     colourCups();
-    if (!raceOver(round)) {
-        if (Object* notice = FrameComplete.get()) notice->setActive(true);
-        startRoutine(ReloadLevel());
-        return;
-    }
-    setText(WinText, raceWinnerName(prefs));
-    if (Object* panel = GameOver.get()) panel->setActive(true);
+    if (announceRound(prefs, round, FrameComplete, WinText, GameOver)) startRoutine(ReloadLevel());
 }
 
 // A member, not a free coroutine: clang 14 cannot build a free one under the sanitizers.

@@ -3,6 +3,7 @@
 #include "board/character_walker.h"
 #include "core/animator.h"
 #include "core/audio_source.h"
+#include "core/handle_actions.h"
 #include "core/object.h"
 #include "core/preference_store.h"
 #include "core/saturating.h"
@@ -52,6 +53,17 @@ std::string_view raceWinnerName(const PreferenceStore& prefs) {
 void stopCharacter(CharacterWalker& walker) {
     walker.setEnabled(false);
     if (AudioSource* steps = walker.object().getComponent<AudioSource>()) steps->setEnabled(false);
+}
+
+bool announceRound(const PreferenceStore& prefs, int round, const Handle<Object>& notice,
+                   const Handle<Text>& winText, const Handle<Object>& gameOver) {
+    if (!raceOver(round)) {
+        setShown(notice, true);
+        return true;
+    }
+    setText(winText, raceWinnerName(prefs));
+    setShown(gameOver, true);
+    return false;
 }
 
 void leaveRound(World& world, const std::vector<Handle<Object>>& panels, const std::string& state) {

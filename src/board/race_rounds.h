@@ -15,6 +15,7 @@ namespace mv {
 
 class CharacterWalker;
 class Image;
+class Text;
 class Object;
 class PreferenceStore;
 class World;
@@ -30,6 +31,10 @@ void colourCups(const std::vector<Handle<Image>>& cups, const RoundFlags& won);
 std::string_view raceWinnerName(const PreferenceStore& prefs);
 // The losing character walks no more and its footsteps end.
 void stopCharacter(CharacterWalker& walker);
+// After round `round` is counted: a round before the last shows its notice and asks for the reload (true);
+// the last writes the race's winner and shows the final panel.
+bool announceRound(const PreferenceStore& prefs, int round, const Handle<Object>& notice,
+                   const Handle<Text>& winText, const Handle<Object>& gameOver);
 // Two seconds after a round that is not the last the round panels play `state` as they leave, and the scene
 // loads again.
 inline constexpr float kRoundReloadSeconds = 2.0f;

@@ -80,13 +80,8 @@ void MPAutoPlayerMovement::roundWon(RacePlayer winner) {
     const int round = countRound(prefs, winner);
     const bool first = winner == RacePlayer::one;
     colourCups(first ? Cup1 : Cup2, roundFlags(prefs, winner));
-    if (!raceOver(round)) {
-        if (Object* notice = (first ? FrameComplete1 : FrameComplete2).get()) notice->setActive(true);
+    if (announceRound(prefs, round, first ? FrameComplete1 : FrameComplete2, WinText, GameOver))
         startRoutine(ReloadLevel());
-        return;
-    }
-    setText(WinText, raceWinnerName(prefs));
-    if (Object* panel = GameOver.get()) panel->setActive(true);
 }
 
 // A member, not a free coroutine: clang 14 cannot build a free one under the sanitizers.
