@@ -81,9 +81,14 @@ void CharacterWalker::tapAt(Vec2 at) {
         world().physics().raycast(camera->screenPointToRay(at), static_cast<float>(lm));
     if (!hit) return;
     Object& tile = hit->object();
-    const bool stepped = tile.tag() == board.topTag && decodeTile(tile);
+    const bool stepped = isTile(tile) && decodeTile(tile);
     // A goal tile that is also a top tile is left to the goal tap unless it started a step already.
     if (!stepped && isGoal(tile)) tapGoal(tile);
+}
+
+bool CharacterWalker::isTile(const Object& tile) const {
+    if (board.tileLayer) return tile.layer() == *board.tileLayer;
+    return tile.tag() == board.topTag;
 }
 
 bool CharacterWalker::isGoal(const Object& tile) const {
@@ -149,11 +154,13 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
     if (boardLock() != BoardLock::free || levelLost()) co_return;
 
     PreferenceStore& prefs = world().prefs();
-    if (!settings_.movesKey.empty()) {
-        const int moves = saturatingAdd(prefs.getInt(settings_.movesKey), 1);
+    if (settings_.movesKey.empty()) {
+        moves = saturatingAdd(moves, 1);
+    } else {
+        moves = saturatingAdd(prefs.getInt(settings_.movesKey), 1);
         prefs.setInt(settings_.movesKey, moves);
-        if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     }
+    if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     prefs.setInt(board.tileKey, t);
     if (oneShotsOn())
         if (AudioSource* voice = arc.get()) voice->playOneShot(ButtonClick);
@@ -231,7 +238,7 @@ Routine CharacterWalker::DisableTime(int popup) {
 // ---- goal tap ----
 
 void CharacterWalker::tapGoal(Object& tile) {
-    const std::optional<int> t = board.tileOf(tile);
+    const std::optional<int> t = board.goalOf(tile);
     if (!t || val <= 0) return;
     const int c = world().prefs().getInt(board.tileKey);
     if (isNeighbour(settings_.goalRule, val, c, *t))

@@ -67,6 +67,7 @@ public:
     // ---- read by tests and tools ----
     const WalkerSettings& settings() const { return settings_; }
     bool isWalking() const { return flag; }
+    int moveCount() const { return moves; }
     int rememberedTap() const { return tapIndex; }
 
 protected:
@@ -119,6 +120,9 @@ protected:
     bool isGameOver = false;  // a step onto the goal has started: no more taps
     int minNum = 1;
     Handle<Object> lastPosPart;
+    int moves = 0;  // steps started on this board; stored only under the settings' key
+
+    void stopFootsteps();
 
 private:
     void takeTap();
@@ -132,7 +136,7 @@ private:
     void arrive();
     void finishGoal();
     void markStep(Object& tile);
-    void stopFootsteps();
+    bool isTile(const Object& tile) const;
 
     Routine EnableFlag(int t, Handle<Object> tile, bool goal);
     Routine CheckObstacle(int t);

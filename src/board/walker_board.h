@@ -29,9 +29,12 @@ struct WalkerBoard {
     int boardRow = 0;
     std::string_view tileKey = keys::CurrentIndex;  // where the character's tile on it is kept
     std::string_view topTag = tags::Top;            // the tiles it walks on
+    // When set, the tiles it walks on are the objects on this layer, whatever their tag.
+    std::optional<int> tileLayer;
     Handle<Camera> camera;                          // empty: the world's main camera
     TouchRoute takes;                               // the touches routed to it; empty: every touch
     std::optional<int> (*tileOf)(const Object& tile) = tileNumberOf;
+    std::optional<int> (*goalOf)(const Object& goal) = tileNumberOf;  // the goal's number
     bool (*walkable)(const Object& tile) = sensorSeesWalkable;
     // A tapped object is the goal when it lies on this layer or carries this tag (the tag when set).
     int goalLayer = layers::GoalLayer;

@@ -31,7 +31,7 @@ struct DoubleTapRule {
 };
 
 struct WalkerSettings {
-    // A step that starts adds one here and `MovesTxt` shows it; empty counts nothing.
+    // A step that starts adds one here and `MovesTxt` shows it; empty keeps the count in the walker alone.
     std::string_view movesKey = keys::Moves;
     // Which popup a double tap opens: the conversion while this holds a gem; empty always offers it.
     std::string_view gemsKey = keys::Gems;

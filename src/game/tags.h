@@ -36,6 +36,9 @@ inline constexpr std::string_view Gem = "Gem";
 inline constexpr std::string_view Bulb = "Bulb";
 inline constexpr std::string_view Default = "default";
 inline constexpr std::string_view Objective = "Objective";
+// The flat boards' random cage, and the spot a spinning teleporter sends the character to.
+inline constexpr std::string_view Cage = "Cage";
+inline constexpr std::string_view FloorCude = "FloorCude";
 // The collider behind the cube where an orbit drag starts.
 inline constexpr std::string_view Wall = "Wall";
 // The same for the second camera of a two-camera scene.
