@@ -24,6 +24,8 @@ inline constexpr std::string_view Level2_2 = "Level2_2";
 inline constexpr std::string_view Level2_3 = "Level2_3";
 inline constexpr std::string_view Level3_1 = "Level3_1";
 inline constexpr std::string_view Level3_2 = "Level3_2";
+// The flat boards' tutorial; only a button of the in-level menu opens it.
+inline constexpr std::string_view BoardTutorial = "BoardTutorial";
 // The line-drawing puzzle.
 inline constexpr std::string_view MainMenu = "MainMenu";
 inline constexpr std::string_view EndLessGameMode = "EndLess GameMode";
