@@ -10,6 +10,7 @@
 #include "core/world.h"
 #include "frontend/menu_states.h"
 #include "frontend/rating_prompt.h"
+#include "game/auto_level_load.h"
 #include "game/family_key.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
@@ -452,13 +453,7 @@ void MenuInputs::OnPopupCloseClick() {
 
 void MenuInputs::OnAutoLevelClick(int index) {
     click();
-    // The board's keys are written only for a board that will be loaded: the level on screen goes on
-    // reading "CurrentLevel" otherwise.
-    const std::optional<SceneLoad> load = AutoLevelSceneMap::enter(index);
-    if (!load || !world().loadScene(load->scene)) return;
-    PreferenceStore& prefs = world().prefs();
-    prefs.setInt(keys::AutoLevels, index);
-    prefs.setInt(keys::CurrentLevel, load->currentLevel);
+    loadAutoLevel(world(), index);
 }
 
 // ---- mode-switch dialogs ----

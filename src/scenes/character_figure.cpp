@@ -66,19 +66,24 @@ Object& stepBurst(World& world) {
 }  // namespace
 
 CharacterParts buildFigure(World& world, const BoardParts& board, int tile) {
-    CharacterParts parts;
     const int start = tile > 0 ? tile : board.n;
     const auto& tops = board.face(Face::Top);
     if (start < 1 || start > static_cast<int>(tops.size()) || !tops[static_cast<size_t>(start - 1)]) {
         world.log().print("character: no top tile " + std::to_string(start));
-        return parts;
+        return {};
     }
+    return buildFigureAt(world, tops[static_cast<size_t>(start - 1)]->transform().position(),
+                         CubeSizeTable::rowOfEdge(board.n));
+}
+
+CharacterParts buildFigureAt(World& world, Vec3 at, int boardRow) {
+    CharacterParts parts;
     parts.material = makeMaterial({0.95f, 0.45f, 0.3f, 1.0f});
-    parts.boardRow = CubeSizeTable::rowOfEdge(board.n);
+    parts.boardRow = boardRow;
 
     Object& root = world.createObject("Player");
     root.setTag(std::string(tags::Player));
-    root.transform().setPosition(tops[static_cast<size_t>(start - 1)]->transform().position());
+    root.transform().setPosition(at);
     parts.root = root.handle();
     // Reaches into the sensor of the tile it stands on, and no neighbour's.
     auto& body = root.addComponent<BoxCollider>();

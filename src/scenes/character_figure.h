@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/handle.h"
+#include "core/math.h"
 
 namespace mv {
 
@@ -39,6 +40,8 @@ CharacterParts buildCharacter(World& world, const BoardParts& board, int tile = 
 // The same character without a walker, for a scene whose character is of another design: the caller adds
 // its walker to `root` and gives it the figure's sounds, templates and `lm` with `fitWalker`.
 CharacterParts buildFigure(World& world, const BoardParts& board, int tile = 0);
+// The same figure standing at `at` on a board of cube-size row `boardRow` that is no cube.
+CharacterParts buildFigureAt(World& world, Vec3 at, int boardRow);
 void fitWalker(World& world, CharacterWalker& walker, const CharacterParts& parts);
 
 }  // namespace mv

@@ -7,6 +7,8 @@
 #include "linegame/level_file.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cube_level_recipes.h"
+#include "scenes/flat_board_layouts.h"
+#include "scenes/flat_board_scene.h"
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
 #include "scenes/menu_scene.h"
@@ -22,6 +24,8 @@ void registerScenes(SceneRegistry& registry) {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes())
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
+    for (const FlatBoardPicture& board : flatBoardPictures())
+        registry.add(std::string(board.scene), [&board](World& world) { buildFlatBoardScene(world, board); });
     registry.add(std::string(scenes::Multiplayer), [](World& world) { buildRaceScene(world); });
     registry.add(std::string(scenes::Tutorial),
                  [](World& world) { buildTutorialScene(world, TutorialLook::normal); });
