@@ -31,8 +31,8 @@ struct WalkerBoard {
     std::string_view topTag = tags::Top;            // the tiles it walks on
     // When set, the tiles it walks on are the objects on this layer, whatever their tag.
     std::optional<int> tileLayer;
-    Handle<Camera> camera;                          // empty: the world's main camera
-    TouchRoute takes;                               // the touches routed to it; empty: every touch
+    Handle<Camera> camera;  // empty: the world's main camera
+    TouchRoute takes;       // the touches routed to it; empty: every touch
     std::optional<int> (*tileOf)(const Object& tile) = tileNumberOf;
     std::optional<int> (*goalOf)(const Object& goal) = tileNumberOf;  // the goal's number
     bool (*walkable)(const Object& tile) = sensorSeesWalkable;

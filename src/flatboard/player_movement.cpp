@@ -26,7 +26,9 @@ std::optional<int> tagNumberOf(const Object& tile) {
     return t;
 }
 
-bool freeTile(const Object&) { return true; }  // found on the free-tile layer already
+bool freeTile(const Object&) {
+    return true;
+}  // found on the free-tile layer already
 
 WalkerSettings flatBoardSettings() {
     WalkerSettings s;

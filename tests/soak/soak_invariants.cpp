@@ -1,5 +1,6 @@
 #include "soak/soak_invariants.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -10,7 +11,11 @@
 #include "board/box_cube_anim.h"
 #include "board/walk_script.h"
 #include "core/object.h"
+#include "core/physics.h"
 #include "core/preference_store.h"
+#include "flatboard/board_sensors.h"
+#include "flatboard/player_movement.h"
+#include "flatboard/teleport_script.h"
 #include "game/blue_count_table.h"
 #include "game/keys.h"
 #include "game/layers.h"
@@ -196,15 +201,91 @@ std::vector<std::string> sceneKeyFaults(World& world) {
         const std::optional<SceneLoad> of = LevelSceneMap.enter(levels);
         if (prefs.getInt(keys::isHotseat) <= 0 && (levels < 1 || !of || of->scene != scene))
             faults.push_back("stored \"Levels\" is " + std::to_string(levels) + ", not a level of " + scene);
-    } else if (scene == scenes::Tutorial || scene == scenes::ColorTutorial) {
+    } else if (scene == scenes::Tutorial || scene == scenes::ColorTutorial ||
+               scene == scenes::BoardTutorial) {
         expect(keys::CurrentLevel, 1);
+    }
+    return faults;
+}
+
+namespace {
+
+struct Box {
+    Vec3 low{0.0f};
+    Vec3 high{0.0f};
+};
+
+// The world box of an unturned box collider.
+std::optional<Box> boxOf(const Object& o) {
+    const BoxCollider* c = o.getComponent<BoxCollider>();
+    if (!c || !c->enabled() || !o.activeInHierarchy()) return std::nullopt;
+    const Vec3 half = c->size * o.transform().lossyScale() * 0.5f;
+    const Vec3 mid = o.transform().position() + c->center * o.transform().lossyScale();
+    return Box{mid - half, mid + half};
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y &&
+           a.low.z < b.high.z && b.low.z < a.high.z;
+}
+
+// The numbered tile (or the goal) right under the character.
+std::optional<int> tileUnder(const World& world, Vec3 at) {
+    for (const Object* o : world.allObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        const std::optional<Box> box = boxOf(*o);
+        if (!box || at.x < box->low.x || at.x > box->high.x || at.z < box->low.z || at.z > box->high.z)
+            continue;
+        const std::string& number = o->tag() == tags::Objective ? o->name() : o->tag();
+        if (!o->getComponent<CheckObstacle>() && o->tag() != tags::Objective) continue;
+        int t = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), t);
+        if (error == std::errc() && end == number.data() + number.size()) return t;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> flatBoardFaults(World& world) {
+    std::vector<std::string> faults;
+    const PlayerMovement* pm = world.findComponent<PlayerMovement>();
+    if (!pm) return faults;
+    if (world.timeScale() == 0.0f && !pm->popupOpen())
+        faults.push_back("the flat board is held at time scale 0 with no popup open");
+    bool teleporting = false;
+    for (const TeleportScript* t : world.findComponents<TeleportScript>()) teleporting |= t->teleporting();
+    if (!pm->walking() && !teleporting) {
+        const int stored = world.prefs().getInt(keys::CurrentIndex);
+        const std::optional<int> under = tileUnder(world, pm->transform().position());
+        if (under != stored)
+            faults.push_back("stored \"CurrentIndex\" is " + std::to_string(stored) +
+                             ", the character stands on " +
+                             (under ? "tile " + std::to_string(*under) : std::string("no tile")));
+    }
+    std::vector<Box> obstacles;
+    for (const Object* o : world.allObjects())
+        if (o->layer() == layers::ObstacleLayer)
+            if (const std::optional<Box> box = boxOf(*o)) obstacles.push_back(*box);
+    for (const CheckObstacle* sensor : world.findComponents<CheckObstacle>()) {
+        const std::optional<Box> tile = boxOf(sensor->object());
+        if (!tile) continue;
+        bool covered = false;
+        for (const Box& o : obstacles) covered |= overlap(*tile, o);
+        const int want = covered ? layers::DefaultLayer : layers::FreeTileLayer;
+        if (sensor->object().layer() != want)
+            faults.push_back(
+                "tile " + where(sensor->object()) +
+                (covered ? " can be tapped under an obstacle" : " is covered with no obstacle on it"));
     }
     return faults;
 }
 
 std::vector<std::string> allFaults(World& world) {
     std::vector<std::string> faults = boardFaults(world);
-    for (auto more : {transformFaults(world), storeFaults(world.prefs()), sceneKeyFaults(world)})
+    for (auto more :
+         {transformFaults(world), storeFaults(world.prefs()), sceneKeyFaults(world), flatBoardFaults(world)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
 }

@@ -20,6 +20,10 @@ std::vector<std::string> storeFaults(const PreferenceStore& prefs);
 // tutorial's "CurrentLevel" other than the smallest cube's.
 std::vector<std::string> sceneKeyFaults(World& world);
 
+// On a flat board: "CurrentIndex" other than the tile the character stands on (while it stands), the game
+// held at time scale 0 with no popup open, a free tile tappable under an obstacle or covered with none on it.
+std::vector<std::string> flatBoardFaults(World& world);
+
 std::vector<std::string> allFaults(World& world);
 
 }  // namespace mv::soak
