@@ -15,8 +15,10 @@
 #include "core/ui_image.h"
 #include "core/ui_text.h"
 #include "core/world.h"
+#include "flatboard/board_sensors.h"
 #include "flatboard/flat_board_end.h"
 #include "flatboard/player_movement.h"
+#include "flatboard/teleport_script.h"
 #include "game/auto_level_load.h"
 #include "game/keys.h"
 #include "game/layers.h"
@@ -53,6 +55,7 @@ constexpr float kShadowLift = 0.005f;  // shadows and markers lie on the face, n
 constexpr float kMarkerLift = 0.01f;
 constexpr float kCameraPitch = -62.0f;  // degrees: steep enough that no crate hides the tile behind it
 constexpr float kFade = 0.3f;
+constexpr float kFigureScale = 1.3f;
 
 // A flat quad facing up, for shadows, markers and the teleporters' glow.
 Object& flatQuad(World& world, Transform& parent, std::string name, float size, float lift, Vec4 color) {
@@ -85,6 +88,7 @@ Object& freeTile(World& world, Transform& board, int n, int tile, Vec4 color) {
     o.setTag(std::to_string(tile));
     o.setLayer(layers::FreeTileLayer);
     addTileCollider(o, true);
+    o.addComponent<CheckObstacle>();
     return o;
 }
 
@@ -108,7 +112,8 @@ Object& obstacle(World& world, Transform& board, int n, int tile) {
     o.transform().setPosition(flatTilePosition(n, tile) + Vec3(0.0f, 0.36f, 0.0f));
     o.setLayer(layers::ObstacleLayer);
     auto& box = o.addComponent<BoxCollider>();
-    box.size = Vec3(0.72f);
+    box.size = Vec3(1.0f);
+    o.addComponent<ObstacleTap>();
     auto& mesh = o.addComponent<MeshRenderer>();
     mesh.mesh = MeshKind::box;
     mesh.material = makeMaterial(kCrate);
@@ -130,7 +135,7 @@ Object& cage(World& world, Transform& player) {
     o.setLayer(layers::ObstacleLayer);
     o.transform().setLocalPosition({0.0f, 0.45f, 0.0f});
     auto& box = o.addComponent<BoxCollider>();
-    box.size = {0.8f, 0.9f, 0.8f};
+    box.size = {0.74f, 0.9f, 0.74f};
     const auto steel = makeMaterial(kBars);
     constexpr float kEdge = 0.36f;
     const Vec2 posts[] = {{-kEdge, -kEdge}, {0.0f, -kEdge}, {kEdge, -kEdge}, {kEdge, 0.0f},
@@ -147,9 +152,9 @@ Object& cage(World& world, Transform& player) {
 Object& buildCamera(World& world, int n) {
     Camera& camera = addMainCamera(world, kLevelSky);
     // The board fills about four fifths of a portrait screen's width; the HUD keeps the top free.
-    const float distance = 2.2f * static_cast<float>(n) + 2.2f;
+    const float distance = 1.75f * static_cast<float>(n) + 1.2f;
     const Quat view = fromEuler(Vec3(kCameraPitch, 0.0f, 0.0f));
-    camera.transform().setPosition(Vec3(0.0f, 0.0f, 0.45f) + view * Vec3(0.0f, 0.0f, distance));
+    camera.transform().setPosition(Vec3(0.0f, 0.0f, -0.35f) + view * Vec3(0.0f, 0.0f, distance));
     camera.transform().setRotation(view);
     return camera.object();
 }
@@ -259,7 +264,7 @@ FlatBoardScene buildFlatBoardScene(World& world, const FlatBoardPicture& picture
     const float side = static_cast<float>(n) + 0.3f;
     meshChild(world, board.transform(), "Plinth", MeshKind::box, {0.0f, -kSlab - 0.15f, 0.0f},
               {side, 0.3f, side}, makeMaterial(kPlinth));
-    flatQuad(world, board.transform(), "PlinthShadow", side * 1.6f, -kSlab - 0.31f, kShadow);
+    flatQuad(world, board.transform(), "PlinthShadow", side * 1.35f, -kSlab - 0.31f, kShadow);
 
     const int tiles = n * n;
     scene.tiles.resize(static_cast<std::size_t>(tiles));
@@ -274,6 +279,8 @@ FlatBoardScene buildFlatBoardScene(World& world, const FlatBoardPicture& picture
                 break;
             case FlatCell::teleporter: {
                 Object& tile = freeTile(world, board.transform(), n, t, kTeleporter);
+                tile.addComponent<TeleportScript>();
+                tile.addComponent<CheckTeleport>();
                 flatQuad(world, tile.transform(), "Glow", 0.7f, kMarkerLift, kPortalGlow);
                 slot = tile.handle();
                 scene.teleporters.push_back(slot);
@@ -302,8 +309,10 @@ FlatBoardScene buildFlatBoardScene(World& world, const FlatBoardPicture& picture
 
     const CharacterParts parts = buildFigureAt(world, flatTilePosition(n, layout.startTile), picture.row);
     Object& player = *parts.root;
-    // It faces the camera until its first step turns it.
+    // It faces the camera until its first step turns it, a little taller than on a cube: the tiles here
+    // are the whole board. Its collider and cage still stay inside its own tile.
     player.transform().setRotation(fromEuler(Vec3(0.0f, 180.0f, 0.0f)));
+    player.transform().setLocalScale(Vec3(kFigureScale));
     flatQuad(world, player.transform(), "Shadow", 0.6f, kShadowLift, kShadow);
     Object& bars = cage(world, player.transform());
     scene.cage = bars.handle();
