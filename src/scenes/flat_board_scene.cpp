@@ -313,6 +313,12 @@ FlatBoardScene buildFlatBoardScene(World& world, const FlatBoardPicture& picture
     // are the whole board. Its collider and cage still stay inside its own tile.
     player.transform().setRotation(fromEuler(Vec3(0.0f, 180.0f, 0.0f)));
     player.transform().setLocalScale(Vec3(kFigureScale));
+    // Only its feet: a tap ray to the tile behind it passes over its head, and the teleporter still feels
+    // it standing there.
+    if (auto* feet = player.getComponent<BoxCollider>()) {
+        feet->size = {0.4f, 0.3f, 0.4f};
+        feet->center = {0.0f, 0.1f, 0.0f};
+    }
     flatQuad(world, player.transform(), "Shadow", 0.6f, kShadowLift, kShadow);
     Object& bars = cage(world, player.transform());
     scene.cage = bars.handle();
