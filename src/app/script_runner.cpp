@@ -310,6 +310,17 @@ void expectScroll(const Context& c) {
     }
 }
 
+// Time scales the game sets are few and exact (0, 1); a thousandth tells them apart.
+void expectTimeScale(const Context& c) {
+    const float wanted = c.decimal(0, "X");
+    const float found = c.world.timeScale();
+    if (std::abs(found - wanted) > 1e-3f) {
+        std::ostringstream message;
+        message << "expected time scale " << wanted << ", found " << found;
+        throw ScriptError(message.str());
+    }
+}
+
 void print(const Context& c) {
     c.out << c.word(0) << " = " << c.world.prefs().getInt(c.word(0)) << '\n';
 }
@@ -374,6 +385,7 @@ constexpr Command kCommands[] = {
     {"expect-layer", "expect-layer OBJ N", 2, 2, expectLayer},
     {"expect-text", "expect-text OBJ [TEXT]", 1, kToEndOfLine, expectText},
     {"expect-scroll", "expect-scroll OBJ X", 2, 2, expectScroll},
+    {"expect-timescale", "expect-timescale X", 1, 1, expectTimeScale},
     {"print", "print KEY", 1, 1, print},
     {"print-scene", "print-scene", 0, 0, printScene},
     {"print-object", "print-object OBJ", 1, 1, printObject},

@@ -444,6 +444,7 @@ TEST_F(ScriptRunnerTest, PassingExpectationsAndPrints) {
             "expect-text Caption Record 12 s\n"
             "expect-text Blank\n"
             "expect-scroll Pages 0.75\n"
+            "expect-timescale 1\n"
             "print Moves\n"
             "print-object Side:3\n"
             "print-object Ghost\n");
@@ -594,6 +595,8 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheRun) {
         {header + "expect-scroll Pages 0.25", 3, "expected 'Pages' scrolled to 0.25, found 0.5"},
         {header + "expect-scroll Caption 0", 3, "'Caption' is no scroll view"},
         {header + "expect-scroll Pages far", 3, "expected a number for X, found 'far'"},
+        {header + "expect-timescale 0", 3, "expected time scale 0, found 1"},
+        {header + "expect-timescale still", 3, "expected a number for X, found 'still'"},
         {header + "click Nope", 3, "expected a button named 'Nope', found none"},
         {header + "click Locked", 3,
          "expected an active, enabled, interactable button named 'Locked', found one that is not "
