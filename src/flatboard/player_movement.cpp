@@ -72,6 +72,11 @@ void PlayerMovement::Enabling() {
 
 void PlayerMovement::Update() {
     if (isGamePlay) return;
+    // A won board offers nothing more: a crate held through the end panel would pause it under a popup.
+    if (isGameOver) {
+        CharacterWalker::Update();
+        return;
+    }
     if (isCageActive) {
         const CageCountdown count = countDownCage(Ctimer, world().deltaTime());
         Ctimer = count.left;
@@ -106,8 +111,8 @@ void PlayerMovement::goalArrived() {
 Routine PlayerMovement::Enablecage() {
     for (;;) {
         co_await wait(drawCageWait(world().random()));
-        // A cage never drops on a walk under way; that turn passes.
-        if (checkTouch) continue;
+        // A cage never drops on a walk under way, nor on a board that is won; that turn passes.
+        if (checkTouch || isGameOver) continue;
         Ctimer = kCageShown;
         isCageActive = true;
         setShown(Cage, true);
