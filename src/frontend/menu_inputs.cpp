@@ -461,6 +461,12 @@ void MenuInputs::OnAutoLevelClick(int index) {
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
 }
 
+void MenuInputs::OnBoardTutorialClick() {
+    click();
+    // The tutorial writes its own keys as it starts.
+    world().loadScene(scenes::BoardTutorial);
+}
+
 // ---- mode-switch dialogs ----
 
 // The scene shows the dialogs; their handlers keep the flags.
