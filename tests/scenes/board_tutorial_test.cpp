@@ -18,7 +18,9 @@
 #include "flatboard/tutorial2_manager.h"
 #include "flatboard/tutorial2_player_movement.h"
 #include "game/keys.h"
+#include "game/layers.h"
 #include "game/scene_names.h"
+#include "game/tags.h"
 #include "platform/headless.h"
 #include "platform/source_assets.h"
 #include "scenes/board_tutorial_scene.h"
@@ -108,6 +110,32 @@ void expectCubeWhole(const BoardParts& board) {
     EXPECT_EQ(cells.size(), board.cubes.size());
 }
 
+TEST(BoardTutorial, TheRecipeLinksWhatTheStepsUse) {
+    BoardTutorialWorld w;
+    const Tutorial2Manager& m = *w.built.manager;
+    for (const Handle<Object>* o : std::initializer_list<const Handle<Object>*>{
+             &m.Tap1, &m.Tap2, &m.Tap3, &m.Tap4, &m.Tap1Txt, &m.Tap2Txt, &m.Tap3Txt, &m.Tap4Txt, &m.Gem,
+             &w.walker().ObsPopup, &w.walker().GameOver})
+        EXPECT_TRUE(*o);
+    EXPECT_TRUE(w.walker().MovesTxt);
+    EXPECT_EQ(w.walker().tmgr.get(), &m);
+    ASSERT_EQ(m.TopColl.size(), 9u);
+    for (int t = 1; t <= 9; ++t) {
+        const Object& tile = *m.TopColl[static_cast<size_t>(t - 1)];
+        EXPECT_EQ(tile.tag(), tags::Top);
+        EXPECT_EQ(tile.name(), std::to_string(t));
+        // Only the first walk's tile takes a tap at the start.
+        EXPECT_EQ(tile.activeSelf(), t == 2) << t;
+    }
+    ASSERT_EQ(m.TouchPlane.size(), 9u);
+    EXPECT_EQ(w.built.obstacle->layer(), layers::ObstacleLayer);
+    EXPECT_EQ(w.built.goal->tag(), tags::Objective);
+    EXPECT_EQ(w.built.goal->name(), std::to_string(kBoardTutorialGoal));
+    EXPECT_TRUE(w.shown(m.Tap1));
+    EXPECT_TRUE(w.shown(m.Tap1Txt));
+    EXPECT_FALSE(w.shown(m.Gem));
+}
+
 TEST(BoardTutorial, TheScriptedPathTakesFourMovesAndTheStartButtonOpensTheFirstBoard) {
     BoardTutorialWorld w;
     w.frames(1);
@@ -138,8 +166,11 @@ TEST(BoardTutorial, TheScriptedPathTakesFourMovesAndTheStartButtonOpensTheFirstB
     w.seconds(20.0f);
     EXPECT_FALSE(m.turnsPending());
     const float turned[] = {90, 0, 0, 0, 180, 90, 0, 0, 0};
-    for (size_t p = 0; p < w.built.board.planes.size(); ++p)
-        EXPECT_EQ(w.built.board.planes[p]->getComponent<CubeAnim>()->accumulatedAngle(), turned[p]) << p + 1;
+    for (size_t p = 0; p < w.built.board.planes.size(); ++p) {
+        const CubeAnim* anim = w.built.board.planes[p]->getComponent<CubeAnim>();
+        ASSERT_NE(anim, nullptr) << p + 1;
+        EXPECT_EQ(anim->accumulatedAngle(), turned[p]) << p + 1;
+    }
     expectCubeWhole(w.built.board);
 
     w.click(w.walker().GameOver, "onStartClick");
