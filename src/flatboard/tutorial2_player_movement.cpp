@@ -21,6 +21,7 @@ WalkerSettings tutorial2Walker() {
     s.stepRule = NeighbourRule::eightWay;
     s.goalRule = NeighbourRule::orthogonal;
     s.stepDelay = 0.0f;
+    s.uiBlocksTaps = false;  // taps go on while the popup is open
     s.doubleTap.counts = RefusedTaps::none;
     s.tapMarkLife = 1.0f;
     s.footstepsStopAtArrival = false;

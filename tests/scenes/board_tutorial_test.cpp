@@ -238,5 +238,17 @@ TEST(BoardTutorial, AQuickPressOnTheRockOpensThePopupTwoSecondsLater) {
     EXPECT_TRUE(w.built.obstacle);
 }
 
+TEST(BoardTutorial, TapsGoOnWhileThePopupIsOpen) {
+    BoardTutorialWorld w;
+    w.walkTo(w.topTile(2));
+    w.tapAt(w.rockAt());
+    w.seconds(2.05f);
+    ASSERT_TRUE(w.shown(w.walker().ObsPopup));
+    w.topTile(1).setActive(true);  // next to tile 2; the rock covers tile 5
+    w.walkTo(w.topTile(1));
+    EXPECT_EQ(w.tile(), 1);
+    EXPECT_EQ(w.walker().moveCount(), 2);
+}
+
 }  // namespace
 }  // namespace mv::test
