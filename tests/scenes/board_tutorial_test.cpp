@@ -238,6 +238,17 @@ TEST(BoardTutorial, AQuickPressOnTheRockOpensThePopupTwoSecondsLater) {
     EXPECT_TRUE(w.built.obstacle);
 }
 
+TEST(BoardTutorial, EnteredFromAPausedLevelItRunsAgain) {
+    BoardTutorialWorld w;
+    w.world->setTimeScale(0.0f);  // a popup of the level before held the game
+    w.world->loadSceneNow(scenes::BoardTutorial);
+    w.walkTo(w.topTile(2));
+    EXPECT_EQ(w.world->timeScale(), 1.0f);
+    w.tapAt(w.rockAt());
+    w.seconds(2.05f);
+    EXPECT_TRUE(w.walker().popupOpen());
+}
+
 TEST(BoardTutorial, TapsGoOnWhileThePopupIsOpen) {
     BoardTutorialWorld w;
     w.walkTo(w.topTile(2));
