@@ -456,6 +456,12 @@ void MenuInputs::OnAutoLevelClick(int index) {
     loadAutoLevel(world(), index);
 }
 
+void MenuInputs::OnBoardTutorialClick() {
+    click();
+    // The tutorial writes its own keys as it starts.
+    world().loadScene(scenes::BoardTutorial);
+}
+
 // ---- mode-switch dialogs ----
 
 // The scene shows the dialogs; their handlers keep the flags.

@@ -104,6 +104,7 @@ public:
     void OnLevelClick(int index);
     void OnPopupCloseClick();
     void OnAutoLevelClick(int index);
+    void OnBoardTutorialClick();
 
     // Mode-switch dialogs
     void TimeAttackMessage(const std::string& myanim);

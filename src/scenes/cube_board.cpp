@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/box_cube_anim.h"
+#include "board/cube_anim.h"
 #include "board/walk_script.h"
 #include "core/material.h"
 #include "core/mesh_renderer.h"
@@ -109,7 +110,9 @@ BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
 
     for (int p = 0; p < 3 * n; ++p) {
         Object& plane = buildPlaneObject(world, root.transform(), n, p);
-        auto& rotator = plane.addComponent<BoxCubeAnim>();
+        PlaneRotator& rotator = options.turns == PlaneTurns::scripted
+                                    ? static_cast<PlaneRotator&>(plane.addComponent<CubeAnim>())
+                                    : plane.addComponent<BoxCubeAnim>();
         rotator.ParentObj = parts.body;
         rotator.speed = options.speed;
         rotator.boardRow = CubeSizeTable::rowOfEdge(n);

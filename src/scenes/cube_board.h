@@ -19,8 +19,13 @@ class Object;
 class Transform;
 class World;
 
+// What turns the planes: a player's swipes (`BoxCubeAnim`), or a script that turns them one way on its own
+// (`CubeAnim`, vertical planes only).
+enum class PlaneTurns { swiped, scripted };
+
 struct BoardOptions {
     Vec3 position{0.0f};  // the cube's centre; the board is never turned as a whole
+    PlaneTurns turns = PlaneTurns::swiped;
     // Degrees per second of the plane rotators: a quarter turn in 0.25 s, well inside the 0.5 s turn lock.
     float speed = 360.0f;
     // The surface groups; empty takes the single-player scene's groups for n.

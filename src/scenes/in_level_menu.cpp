@@ -390,7 +390,10 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
     levels.addComponent<CanvasGroup>();
     ui.label(levels, "Levels", 48, {600, 90}, {0, 430});
     buildLevelGrid(ui, levelSelect, levels, handleOf(mi), {0, 150});
-    ui.label(levels, "Flat boards", 30, {600, 60}, {0, -230});
+    ui.label(levels, "Flat boards", 30, {300, 60}, {-100, -230});
+    ui.button(
+        levels, "OnBoardTutorialClick", "Tutorial", {180, 56}, {160, -230},
+        [](MenuInputs& m) { m.OnBoardTutorialClick(); }, kAmber);
     for (int k = 1; k <= 8; ++k)
         ui.button(
             levels, "OnAutoLevelClick" + std::to_string(k), std::to_string(k), {70, 70},

@@ -5,6 +5,7 @@
 
 #include "game/scene_names.h"
 #include "linegame/level_file.h"
+#include "scenes/board_tutorial_scene.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cube_level_recipes.h"
 #include "scenes/flat_board_layouts.h"
@@ -31,6 +32,7 @@ void registerScenes(SceneRegistry& registry) {
                  [](World& world) { buildTutorialScene(world, TutorialLook::normal); });
     registry.add(std::string(scenes::ColorTutorial),
                  [](World& world) { buildTutorialScene(world, TutorialLook::color); });
+    registry.add(std::string(scenes::BoardTutorial), [](World& world) { buildBoardTutorialScene(world); });
     // The line-drawing puzzle, a game of its own.
     registry.add(std::string(kLinesBootScene), [](World& world) { buildLineBootScene(world); });
     registry.add(std::string(scenes::MainMenu), [](World& world) { buildLineMenuScene(world); });

@@ -475,6 +475,25 @@ TEST_F(LevelLoaders, FlatBoardButtonsSitInTheLevelSelect) {
     EXPECT_EQ(world->sceneName(), scenes::Level2_2);
 }
 
+TEST_F(LevelLoaders, TheBoardTutorialButtonBesideTheBoardsOpensItsScene) {
+    set(keys::CurrentLevel, 1);
+    set(keys::AutoLevels, 2);
+    enterAndStart();
+    press("SubMenuOpenNClose");
+    press("OnLevelSelectionClick");
+    // Not in this build yet: the level stays, and so do the keys it reads.
+    press("OnBoardTutorialClick");
+    frames(1);
+    EXPECT_EQ(world->sceneName(), scenes::Level1);
+    EXPECT_EQ(key(keys::AutoLevels), 2);
+    EXPECT_EQ(key(keys::CurrentLevel), 1);
+
+    world->scenes().add(std::string(scenes::BoardTutorial), [](World&) {});
+    press("OnBoardTutorialClick");
+    frames(1);
+    EXPECT_EQ(world->sceneName(), scenes::BoardTutorial);
+}
+
 TEST_F(LevelLoaders, ModeDialogsSwitchTheModeAndLoadItsNextLevel) {
     struct Case {
         const char* name;
