@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/walk_script.h"
+#include "flatboard/board_sensors.h"
+#include "game/layers.h"
 #include "platform/source_assets.h"
 #include "soak/soak_driver.h"
 #include "soak/soak_invariants.h"
@@ -77,6 +79,32 @@ TEST(SoakInvariants, CatchAShiftedCubeANaNAndANegativeCounter) {
     world->prefs().setInt("CurrentLevel", 1);
     world->prefs().setInt("Levels", 8);
     EXPECT_EQ(sceneKeyFaults(*world).size(), 1u);
+}
+
+TEST(SoakInvariants, CatchAFlatBoardsStrayTileTimeScaleAndSensor) {
+    std::unique_ptr<World> world = makeSoakWorld({"Level1_2", PuzzleMode::Genius}, 1, test::sourceAssets());
+    SoakDriver(*world, 1).settle();
+    ASSERT_TRUE(flatBoardFaults(*world).empty());
+
+    PreferenceStore& prefs = world->prefs();
+    const int stands = prefs.getInt("CurrentIndex");
+    prefs.setInt("CurrentIndex", stands + 1);
+    EXPECT_EQ(flatBoardFaults(*world).size(), 1u);
+    prefs.setInt("CurrentIndex", stands);
+
+    world->setTimeScale(0.0f);
+    EXPECT_EQ(flatBoardFaults(*world).size(), 1u);
+    world->setTimeScale(1.0f);
+
+    // One tile under a crate and one free tile, each given the other's layer.
+    Object* covered = nullptr;
+    Object* free = nullptr;
+    for (CheckObstacle* sensor : world->findComponents<CheckObstacle>())
+        (sensor->object().layer() == layers::DefaultLayer ? covered : free) = &sensor->object();
+    ASSERT_TRUE(covered && free);
+    covered->setLayer(layers::FreeTileLayer);
+    free->setLayer(layers::DefaultLayer);
+    EXPECT_EQ(flatBoardFaults(*world).size(), 2u);
 }
 
 }  // namespace
