@@ -7,6 +7,7 @@
 #include "linegame/level_file.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cube_level_recipes.h"
+#include "scenes/hotseat_scene.h"
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
 #include "scenes/menu_scene.h"
@@ -23,6 +24,7 @@ void registerScenes(SceneRegistry& registry) {
         registry.add(std::string(recipe.scene),
                      [&recipe](World& world) { buildCubeLevelScene(world, recipe); });
     registry.add(std::string(scenes::Multiplayer), [](World& world) { buildRaceScene(world); });
+    registry.add(std::string(scenes::Hotseat), [](World& world) { buildHotseatScene(world); });
     registry.add(std::string(scenes::Tutorial),
                  [](World& world) { buildTutorialScene(world, TutorialLook::normal); });
     registry.add(std::string(scenes::ColorTutorial),
@@ -38,6 +40,7 @@ std::vector<std::string_view> sceneDataFiles() {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes()) files.push_back(recipe.layoutFile);
     if (std::find(files.begin(), files.end(), kRaceLayoutFile) == files.end())
         files.push_back(kRaceLayoutFile);
+    files.push_back(kHotseatLayoutFile);
     files.push_back(kLineLevelFile);
     return files;
 }
