@@ -311,3 +311,46 @@ TEST(HotseatPopups, WithNoGemTheSecondTapOffersNone) {
 
 }  // namespace
 }  // namespace mv::test
+
+namespace mv::test {
+namespace {
+
+TEST(HotseatTimeOut, TheCloserSideWinsOnceAndEqualDistancesDraw) {
+    struct Case {
+        int white, red;
+        const char* panel;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, 1, "LevelFailed", ""},
+        {18, 22, "LevelFailed", ""},
+        {12, 17, "GameOver", "RED WON"},
+        {13, 2, "GameOver", "WHITE WON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.white << " vs " << c.red);
+        HotseatWorld h;
+        h.startMatch();
+        h.seconds(590.0f);
+        EXPECT_FALSE(h.manager().matchOver());
+        EXPECT_EQ(h.text("minLabel"), "00");
+        h.world->prefs().setInt(keys::PCurrentIndex, c.white);
+        h.world->prefs().setInt(keys::ACurrentIndex, c.red);
+        const int chimes = h.played(clip_names::kChime);
+        h.seconds(10.5f);
+        EXPECT_TRUE(h.manager().matchOver());
+        EXPECT_TRUE(h.shown(c.panel));
+        EXPECT_FALSE(h.shown(std::string(c.panel) == "GameOver" ? "LevelFailed" : "GameOver"));
+        if (*c.text) {
+            EXPECT_EQ(h.text("WinnerText"), c.text);
+        }
+        EXPECT_EQ(h.text("secLabel"), "00");
+        h.seconds(1.0f);
+        EXPECT_EQ(h.world->timeScale(), 0.0f);
+        h.frames(120);
+        EXPECT_EQ(h.played(clip_names::kChime), chimes + 1);
+    }
+}
+
+}  // namespace
+}  // namespace mv::test
