@@ -529,6 +529,7 @@ void MenuInputs::LocalMultiPlayerMessage(const std::string&) {
 
 void MenuInputs::LocalMultiPlayerMessageOK() {
     closeModeDialog();
+    startRoutine(LocalMultiPlayerLoad());
 }
 
 void MenuInputs::LocalMultiPlayerMessageCancle() {
@@ -610,10 +611,11 @@ Routine MenuInputs::switchModeAndLoad(PuzzleMode mode) {
 
 Routine MenuInputs::LocalMultiPlayerLoad() {
     co_await wait(kDialogFade);
+    // A refused load leaves the level as it is: its keys must not say a match is being played.
+    if (!world().loadScene(scenes::Hotseat)) co_return;
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::Levels, kHotseatLevel);
     prefs.setInt(keys::isHotseat, 1);
-    world().loadScene(scenes::Hotseat);
 }
 
 Routine MenuInputs::DisableTime() {
