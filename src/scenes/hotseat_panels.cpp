@@ -97,7 +97,7 @@ struct Ui : UiKit {
         navigation("OnBackClick", "Home", -195, [](HotseatManager& x, Handle<Image> i) { x.OnBackClick(i); });
         navigation("OnRestartClick", "Again", 0,
                    [](HotseatManager& x, Handle<Image> i) { x.OnRestartClick(i); });
-        navigation("OnNextClick", "Menu", 195, [](HotseatManager& x, Handle<Image> i) { x.OnNextClick(i); });
+        navigation("OnNextClick", "Next", 195, [](HotseatManager& x, Handle<Image> i) { x.OnNextClick(i); });
         Object& social = element(card, "ShareLinks", {480, 90}, {0, -190});
         const std::array<std::pair<const char*, Handler>, 4> links = {{
             {"OnRateUsClick", [](HotseatManager& x) { x.OnRateUsClick(); }},
@@ -155,9 +155,10 @@ SideTexts sidePanel(const Ui& ui, Object& hud, bool white) {
 
 Object& banner(const Ui& ui, Object& canvas, std::string name, const std::string& text, Vec4 colour,
                Vec4 ink) {
-    Object& o = ui.panel(canvas, std::move(name), {520, 110}, {0, 330}, colour);
+    // Between the two sides' columns, over the far edge of the cube.
+    Object& o = ui.panel(canvas, std::move(name), {296, 96}, {0, 320}, colour);
     o.getComponent<Image>()->raycastTarget = false;
-    ui.label(o, "Message", text, 44, {500, 100}, {}, ink);
+    ui.label(o, "Message", text, 38, {290, 90}, {}, ink);
     o.setActive(false);
     return o;
 }
@@ -275,12 +276,12 @@ void buildHotseatPanels(World& world, HotseatManager& m) {
     // The results: a winner, or a draw at the time-out.
     Object& over = ui.popup(canvasObject, "GameOver", "Match over", {620, 520});
     over.addComponent<Image>().color = kShade;
-    m.WinnerText = handleOf(ui.label(cardOf(over), "WinnerText", "", 56, {580, 90}, {0, 60}, kAmber));
+    m.WinnerText = handleOf(ui.label(cardOf(over), "WinnerText", "", 56, {580, 90}, {0, 20}, kAmber));
     ui.wayOn(cardOf(over));
     m.GameOver = over.handle();
     Object& failed = ui.popup(canvasObject, "LevelFailed", "Time's up", {620, 520});
     failed.addComponent<Image>().color = kShade;
-    ui.label(cardOf(failed), "DrawText", "A DRAW", 56, {580, 90}, {0, 60}, kSoft);
+    ui.label(cardOf(failed), "DrawText", "A DRAW", 56, {580, 90}, {0, 20}, kSoft);
     ui.wayOn(cardOf(failed));
     m.LevelFailed = failed.handle();
 
@@ -288,8 +289,8 @@ void buildHotseatPanels(World& world, HotseatManager& m) {
     Object& bg = ui.cover(canvasObject, "HotseatBg", kShade);
     m.HotseatBg = bg.handle();
     m.Bg1 = ui.page(bg, "Bg1", "Two players",
-                    "Pass the phone between turns.\n\nWhite starts top right, red top\nleft. The first to "
-                    "reach the\ngold tile wins.",
+                    "Pass the phone between turns.\n\nWhite and red start in two\ncorners of the top. The "
+                    "first\nto reach the gold tile wins.",
                     [](HotseatManager& x) { x.OnBg1Click(); })
                 .handle();
     m.Bg2 =
