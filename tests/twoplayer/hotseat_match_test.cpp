@@ -354,3 +354,43 @@ TEST(HotseatTimeOut, TheCloserSideWinsOnceAndEqualDistancesDraw) {
 
 }  // namespace
 }  // namespace mv::test
+
+namespace mv::test {
+namespace {
+
+TEST(HotseatWalker, ASecondTapOnAnyRefusedTileOffersItAndAnotherTileInBetweenOnlyRemembersThat) {
+    HotseatWorld h(1, 2);
+    h.startMatch();
+    h.onlyWalkable({13, 17});
+    // Far walkable tiles count as refused taps too.
+    h.tap(13);
+    h.tap(17);
+    h.seconds(5.0f);
+    EXPECT_FALSE(h.shown("ObsPopup"));
+    h.tap(17);
+    EXPECT_TRUE(h.shown("ObsPopup"));
+    EXPECT_EQ(h.prefInt(keys::Moves), 3);
+}
+
+TEST(HotseatWalker, AGoalTapWhileAPlaneTurnsIsSpentAndDroppedAndTheSideWalksOn) {
+    HotseatWorld h;
+    h.startMatch();
+    h.world->prefs().setInt(keys::PCurrentIndex, 18);
+    h.walker(HotseatSide::white).transform().setPosition(h.top(18).transform().position());
+    h.frames(2);
+    h.swipe(Face::Front, 6, 7);
+    ASSERT_TRUE(h.manager().board.swipe.canMove);
+    h.tap(*h.built.goal);
+    h.seconds(0.5f);
+    EXPECT_EQ(h.prefInt(keys::Moves), 2);
+    EXPECT_EQ(h.tileOf(HotseatSide::white), 18);
+    EXPECT_FALSE(h.manager().matchOver());
+    h.seconds(0.6f);
+    h.tap(*h.built.goal);
+    h.seconds(1.5f);
+    EXPECT_TRUE(h.manager().matchOver());
+    EXPECT_EQ(h.text("WinnerText"), "WHITE WINS");
+}
+
+}  // namespace
+}  // namespace mv::test
