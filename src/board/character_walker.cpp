@@ -131,6 +131,7 @@ void CharacterWalker::refusedTap(Object& tile, int t) {
 // ---- step request ----
 
 void CharacterWalker::requestStep(Object& tile, int t, bool goal) {
+    if (settings_.stepCount == StepCount::downAtRequest) spendStep();
     tapIndex = -1;
     stepPending_ = true;
     // Facing and end point change even if the step is dropped; they are set before a step that starts at
@@ -146,6 +147,16 @@ void CharacterWalker::requestStep(Object& tile, int t, bool goal) {
     startRoutine(EnableFlag(t, tile.handle(), goal));
 }
 
+void CharacterWalker::spendStep() {
+    if (oneShotsOn())
+        if (AudioSource* voice = arc.get()) voice->playOneShot(ButtonClick);
+    PreferenceStore& prefs = world().prefs();
+    moves = saturatingAdd(settings_.movesKey.empty() ? moves : prefs.getInt(settings_.movesKey), -1);
+    if (!settings_.movesKey.empty()) prefs.setInt(settings_.movesKey, moves);
+    if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
+    stepSpent();
+}
+
 // ---- step routine ----
 
 Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
@@ -154,15 +165,17 @@ Routine CharacterWalker::EnableFlag(int t, Handle<Object> tile, bool goal) {
     if (boardLock() != BoardLock::free || levelLost()) co_return;
 
     PreferenceStore& prefs = world().prefs();
-    if (settings_.movesKey.empty()) {
-        moves = saturatingAdd(moves, 1);
-    } else {
-        moves = saturatingAdd(prefs.getInt(settings_.movesKey), 1);
-        prefs.setInt(settings_.movesKey, moves);
+    if (settings_.stepCount == StepCount::upAtStart) {
+        if (settings_.movesKey.empty()) {
+            moves = saturatingAdd(moves, 1);
+        } else {
+            moves = saturatingAdd(prefs.getInt(settings_.movesKey), 1);
+            prefs.setInt(settings_.movesKey, moves);
+        }
+        if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     }
-    if (Text* label = MovesTxt.get()) label->text = std::to_string(moves);
     prefs.setInt(board.tileKey, t);
-    if (oneShotsOn())
+    if (settings_.stepCount == StepCount::upAtStart && oneShotsOn())
         if (AudioSource* voice = arc.get()) voice->playOneShot(ButtonClick);
     if (footstepsOn())
         if (AudioSource* steps = object().getComponent<AudioSource>()) steps->setEnabled(true);
@@ -200,7 +213,7 @@ Routine CharacterWalker::CheckObstacle(int t) {
     const DoubleTapRule& rule = settings_.doubleTap;
     if (rule.delay > 0.0f) co_await wait(rule.delay);
     if (rule.window) startRoutine(DisableTap());
-    const BoardLock lock = boardLock();
+    const BoardLock lock = rule.waitsForTurn ? boardLock() : BoardLock::free;
     if (lock == BoardLock::none) co_return;
     if (lock == BoardLock::turning) {
         tapIndex = -1;

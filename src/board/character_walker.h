@@ -69,6 +69,8 @@ public:
     bool isWalking() const { return flag; }
     int moveCount() const { return moves; }
     int rememberedTap() const { return tapIndex; }
+    // A step has been asked for and has not started or been dropped yet.
+    bool stepAsked() const { return stepPending_; }
 
 protected:
     explicit CharacterWalker(WalkerSettings settings) : settings_(settings) {}
@@ -95,6 +97,8 @@ protected:
     virtual void pauseDue() {}
     // Read when the delayed pause is due: the tile-conversion popup is still waiting for its answer.
     virtual bool popupUnanswered() const;
+    // A step counted down when asked for has been spent: `moves` holds what is left.
+    virtual void stepSpent() {}
     // A step has started: its move is counted and the walk begins; `goal` for a step onto the goal.
     virtual void stepStarted(bool /*goal*/) {}
     // In the frame of the arrival on the goal, after `hasReached` is set and the goal sound played.
@@ -132,6 +136,7 @@ private:
     bool isGoal(const Object& tile) const;
     void refusedTap(Object& tile, int t);
     void requestStep(Object& tile, int t, bool goal);
+    void spendStep();
     void walk();
     void arrive();
     void finishGoal();

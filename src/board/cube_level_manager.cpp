@@ -165,7 +165,7 @@ void CubeLevelManager::recolourSurface(std::span<CubeBoardPlay* const> plays) {
 
 void CubeLevelManager::tagAndDraw(std::span<CubeBoardPlay* const> plays) {
     if (plays.empty()) return;
-    const int L = levels();
+    const int L = settings_.drawLevel > 0 ? settings_.drawLevel : levels();
     if (!settings_.drawLog.empty()) world().log().debug(std::string(settings_.drawLog) + std::to_string(L));
     const std::span<const CubeGroup> all = groups();
     const BlueCountTable* table = blueCountTable();
@@ -369,7 +369,7 @@ void CubeLevelManager::answerNoGem(CubeBoardPlay& play, Handle<Image> YesBtn) {
 }
 
 Routine CubeLevelManager::DisableObsPopUP(CubeBoardPlay& play, int showsAtAnswer) {
-    co_await wait(1.0f);
+    co_await wait(settings_.popupFadeSeconds);
     // Asked for again while it faded out: it stays, or its dialog would hold the level with nothing on
     // screen.
     if (play.popupShows != showsAtAnswer) {

@@ -57,6 +57,8 @@ struct CubeSceneSettings {
     std::string_view secondsUnit = "s";  // after the best time and the Blitz record
     float conversionSeconds = 3.0f;      // added to the Blitz clock by a converted tile
     ShareClickGate shareGate = kLevelShareGate;
+    int drawLevel = 0;              // the level whose blue counts every draw takes; 0: "Levels"
+    float popupFadeSeconds = 1.0f;  // an answered tile-conversion popup hides this long after
 };
 
 class CubeLevelManager : public Behaviour {

@@ -48,7 +48,7 @@ bool gemCandidate(const GemPlacement& placement, int index) {
     if (index < 0 || index >= static_cast<int>(placement.hasTile.size())) return false;
     const int tile = index + 1;
     return placement.hasTile[static_cast<size_t>(index)] && tile != placement.goalTile &&
-           tile != placement.characterTile;
+           tile != placement.characterTile && tile != placement.secondCharacterTile;
 }
 
 std::optional<int> drawGemTile(const GemPlacement& placement, Random& random) {

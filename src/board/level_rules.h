@@ -50,9 +50,10 @@ inline constexpr float kGemDelayMax = 20.0f;
 float drawGemDelay(Random& random);
 
 struct GemPlacement {
-    std::vector<bool> hasTile;  // top tile a + 1 at index a: the tiles the scene holds that may take it
-    int goalTile = 0;           // the goal, skipped; 0 when the goal may take the gem
-    int characterTile = 0;      // where the character stands when the gem is placed
+    std::vector<bool> hasTile;    // top tile a + 1 at index a: the tiles the scene holds that may take it
+    int goalTile = 0;             // the goal, skipped; 0 when the goal may take the gem
+    int characterTile = 0;        // where the character stands when the gem is placed
+    int secondCharacterTile = 0;  // where a second character on the board stands; 0 for none
 };
 bool gemCandidate(const GemPlacement& placement, int index);
 // The index of the tile the gem lands on, drawn over all tiles and again until one is a candidate; none

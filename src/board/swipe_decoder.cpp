@@ -63,7 +63,10 @@ void SwipeDecoder::decodeSwipe(SwipeBoard& board, const FingerFrame& finger) {
     if (finger.arms) board.isReady = true;
 
     if (finger.press && board.isReady) {
-        playState(board.IncorrectSwipe, states::IncorrectSwipeAnimRev);
+        if (rules.pressHidesNotice)
+            setShown(board.IncorrectSwipe, false);
+        else
+            playState(board.IncorrectSwipe, states::IncorrectSwipeAnimRev);
         hideHint();
         if (const std::optional<RaycastHit> hit = castFrom(board, finger.at)) {
             Object& tile = hit->object();
@@ -106,9 +109,14 @@ void SwipeDecoder::checkFace(SwipeBoard& board, Face face, int a, int b) {
     }
     const bool colorMode = colorModeOn(host_.world().prefs());
     const SwipeOutcome outcome = SwipePlaneMap(board.cubeSize(), face, a, b, colorMode);
-    if (outcome.kind == SwipeOutcome::Kind::turn)
-        EnablePlane(board, outcome.turn.plane, outcome.turn.isReverse);
-    if (outcome.kind == SwipeOutcome::Kind::refuse) host_.startRoutine(InvalidSwipe(board));
+    if (outcome.kind == SwipeOutcome::Kind::turn) {
+        if (rules.planeTurn)
+            rules.planeTurn(board, outcome.turn.plane, outcome.turn.isReverse);
+        else
+            EnablePlane(board, outcome.turn.plane, outcome.turn.isReverse);
+    }
+    if (outcome.kind == SwipeOutcome::Kind::refuse && rules.refusesBottomLayer)
+        host_.startRoutine(InvalidSwipe(board));
 }
 
 void SwipeDecoder::EnablePlane(SwipeBoard& board, int value, bool flag) {
@@ -167,12 +175,17 @@ Routine SwipeDecoder::InvalidSwipe(SwipeBoard& board) {
     world.device().vibrate();
     hideHint();
     setShown(board.IncorrectSwipe, true);
-    playState(board.IncorrectSwipe, states::IncorrectSwipeAnim);
-    if (world.prefs().getInt(keys::IsSound) <= 0)
+    if (rules.noticeSlides) playState(board.IncorrectSwipe, states::IncorrectSwipeAnim);
+    if (!rules.beepFollowsSound || world.prefs().getInt(keys::IsSound) <= 0)
         if (AudioSource* source = shared.arc.get()) source->playOneShot(shared.Beep);
     shared.isInvalid = true;
     co_await wait(0.5f);
     shared.isInvalid = false;
+}
+
+void SwipeDecoder::endPress(SwipeBoard& board) {
+    board.isReady = false;
+    clearPress(board);
 }
 
 Routine SwipeDecoder::EnableMove(SwipeBoard& board) {

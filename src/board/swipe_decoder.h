@@ -4,6 +4,7 @@
 // boards owns one decoder and two boards.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,16 @@ struct SwipeShared {
     FaceSet loggedFaces{};                    // faces whose checks log their start and end tile first
 };
 
+// What a variant changes in the decoding; the defaults are the single-player levels'.
+struct SwipeRules {
+    bool refusesBottomLayer = true;  // false: a swipe onto the bottom layer does nothing at all
+    bool pressHidesNotice = false;   // a press hides the refusal notice instead of sliding it out
+    bool noticeSlides = true;        // the refusal notice slides in with its animation
+    bool beepFollowsSound = true;    // false: the refusal beeps whatever "IsSound" holds
+    // Set: a swipe the map gives a plane is answered here instead of by `EnablePlane`.
+    std::function<void(SwipeBoard&, int plane, bool isReverse)> planeTurn;
+};
+
 class SwipeDecoder {
 public:
     // The routines it starts run on `host` and refer to the decoder and the boards it is given: both must
@@ -47,6 +58,7 @@ public:
     SwipeDecoder& operator=(const SwipeDecoder&) = delete;
 
     SwipeShared shared;
+    SwipeRules rules;
 
     // Press, drag and release of one finger on one board.
     void decodeSwipe(SwipeBoard& board, const FingerFrame& finger);
@@ -64,6 +76,9 @@ public:
 
     Routine InvalidSwipe(SwipeBoard& board);
     Routine EnableMove(SwipeBoard& board);
+
+    // Ends the press as an accepted turn does.
+    static void endPress(SwipeBoard& board);
 
 private:
     std::optional<RaycastHit> castFrom(const SwipeBoard& board, Vec2 at) const;

@@ -28,11 +28,18 @@ struct DoubleTapRule {
     std::optional<float> window = 0.5f;
     // Left unanswered this long, the tile-conversion popup pauses the game; none never pauses.
     std::optional<float> pauseAfter = 1.0f;
+    // A turning board forgets the first tap; false: the test never reads the turn lock.
+    bool waitsForTurn = true;
 };
+
+// When a step is counted: one up under the moves key (or in the walker) when it starts; or one down from the
+// allowance under the moves key when it is asked for, with its click, spent even if the step is dropped.
+enum class StepCount { upAtStart, downAtRequest };
 
 struct WalkerSettings {
     // A step that starts adds one here and `MovesTxt` shows it; empty keeps the count in the walker alone.
     std::string_view movesKey = keys::Moves;
+    StepCount stepCount = StepCount::upAtStart;
     // Which popup a double tap opens: the conversion while this holds a gem; empty always offers it.
     std::string_view gemsKey = keys::Gems;
     NeighbourRule stepRule = NeighbourRule::orthogonal;

@@ -530,6 +530,7 @@ void MenuInputs::LocalMultiPlayerMessage(const std::string&) {
 
 void MenuInputs::LocalMultiPlayerMessageOK() {
     closeModeDialog();
+    startRoutine(LocalMultiPlayerLoad());
 }
 
 void MenuInputs::LocalMultiPlayerMessageCancle() {
@@ -611,10 +612,11 @@ Routine MenuInputs::switchModeAndLoad(PuzzleMode mode) {
 
 Routine MenuInputs::LocalMultiPlayerLoad() {
     co_await wait(kDialogFade);
+    // A refused load leaves the level as it is: its keys must not say a match is being played.
+    if (!world().loadScene(scenes::Hotseat)) co_return;
     PreferenceStore& prefs = world().prefs();
     prefs.setInt(keys::Levels, kHotseatLevel);
     prefs.setInt(keys::isHotseat, 1);
-    world().loadScene(scenes::Hotseat);
 }
 
 Routine MenuInputs::DisableTime() {

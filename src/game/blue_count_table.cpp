@@ -77,6 +77,20 @@ constexpr std::array<CubeGroup, 4> kRaceGroups = {{
 
 constexpr BlueCountTable kRace{"Multiplayer", 1, 6, kRaceGroups};
 
+// The hot-seat match: its loader writes "Levels" 11, and every match draws by that first entry.
+constexpr std::array<int, 5> kHotseatCorner = {6, 6, 3, 2, 2};
+constexpr std::array<int, 5> kHotseatCenter = {3, 3, 2, 2, 2};
+constexpr std::array<int, 5> kHotseatEdge = {4, 3, 3, 2, 1};
+
+constexpr std::array<CubeGroup, 4> kHotseatGroups = {{
+    {"Corner", 8, 8, kHotseatCorner},
+    {"Center", 45, 45, kHotseatCenter},
+    {"Edge", 36, 36, kHotseatEdge},
+    {"Rest", 9, 0, {}},
+}};
+
+constexpr BlueCountTable kHotseat{"Hotseat", 11, 5, kHotseatGroups};
+
 constexpr std::array<BlueCountTable, 4> kTables = {{
     {"Level1", 1, 7, kLevel1Groups},
     {"Level2", 8, 9, kLevel2Groups},
@@ -92,6 +106,10 @@ std::span<const BlueCountTable> BlueCountTable::singlePlayer() {
 
 const BlueCountTable& BlueCountTable::race() {
     return kRace;
+}
+
+const BlueCountTable& BlueCountTable::hotSeat() {
+    return kHotseat;
 }
 
 const BlueCountTable* BlueCountTable::forScene(std::string_view scene) {

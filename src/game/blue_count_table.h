@@ -21,6 +21,8 @@ struct BlueCountTable {
     // The split-screen race's: both boards hold these groups, member k of one at the place of member k of
     // the other, so one draw serves both.
     static const BlueCountTable& race();
+    // The hot-seat match's 5 x 5 x 5 cube: 98 surface cubes in four groups; a match draws by its first level.
+    static const BlueCountTable& hotSeat();
 
     std::string_view scene;
     int firstLevel = 0;  // the "Levels" value of the scene's first level

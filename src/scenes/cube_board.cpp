@@ -121,7 +121,7 @@ BoardParts buildCubeBoard(World& world, int n, const BoardOptions& options) {
         parts.planes.push_back(plane.handle());
     }
 
-    const int goal = n * (n - 1) + 1;
+    const int goal = options.goalTile > 0 ? options.goalTile : n * (n - 1) + 1;
     for (Face face : kFaces) {
         const FaceFrame frame = faceFrame(face);
         const Quat rotation = tileRotation(frame);

@@ -32,6 +32,7 @@ struct BoardOptions {
     std::span<const CubeGroup> groups;
     // The faces' tile tags; a second board in the same scene takes `kSecondBoardFaceTags`.
     FaceTags faceTags = kFaceTags;
+    int goalTile = 0;  // the top tile on the goal layer, in the goal's look; 0: the first of the last row
     std::shared_ptr<Material> cubeMaterial;  // null gives the board's own
     std::shared_ptr<Material> tileMaterial;
     std::shared_ptr<Material> goalMaterial;

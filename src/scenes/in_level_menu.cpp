@@ -126,7 +126,7 @@ Object& modeDialog(const Ui& ui, Object& canvas, std::string name, const std::st
 // One mode's submenu: restart, camera reset, level select, home, sound, credits and the mode switches.
 // The mode-switch dialogs draw over the submenus, so they are made after them and filled in then.
 struct ModeDialogs {
-    Handle<Object> time, single, color;
+    Handle<Object> time, single, color, twoPlayers;
 };
 
 Object& subMenu(const Ui& ui, Object& canvas, std::string name, const std::shared_ptr<ModeDialogs>& dialogs,
@@ -161,6 +161,9 @@ Object& subMenu(const Ui& ui, Object& canvas, std::string name, const std::share
               showing(&ModeDialogs::time, [anim](MenuInputs& m) { m.TimeAttackMessage(anim); }), kAmber);
     ui.button(p, "ColorModeMessage", "Chromatic", {150, 80}, {160, row},
               showing(&ModeDialogs::color, [anim](MenuInputs& m) { m.ColorModeMessage(anim); }), kAmber);
+    ui.button(p, "LocalMultiPlayerMessage", "Two players", {440, 80}, {0, next()},
+              showing(&ModeDialogs::twoPlayers, [anim](MenuInputs& m) { m.LocalMultiPlayerMessage(anim); }),
+              kAmber);
     return p;
 }
 
@@ -368,6 +371,12 @@ MenuInputs& buildInLevelMenu(World& world, const InLevelMenuOptions& options) {
         [](MenuInputs& m) { m.ColorMessageOk(); }, "ColorMessageCancle",
         [](MenuInputs& m) { m.ColorMessageCancle(); });
 
+    Object& twoPlayersDialog = modeDialog(
+        ui, overlay, "LocalMultiPlayerDialog", "Two players on one cube,\ntaking turns?",
+        "LocalMultiPlayerMessageOK", [](MenuInputs& m) { m.LocalMultiPlayerMessageOK(); },
+        "LocalMultiPlayerMessageCancle", [](MenuInputs& m) { m.LocalMultiPlayerMessageCancle(); });
+
+    modeDialogs->twoPlayers = twoPlayersDialog.handle();
     modeDialogs->time = timeDialog.handle();
     modeDialogs->single = singleDialog.handle();
     modeDialogs->color = colorDialog.handle();

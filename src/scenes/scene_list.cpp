@@ -10,6 +10,7 @@
 #include "scenes/cube_level_recipes.h"
 #include "scenes/flat_board_layouts.h"
 #include "scenes/flat_board_scene.h"
+#include "scenes/hotseat_scene.h"
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
 #include "scenes/menu_scene.h"
@@ -28,6 +29,7 @@ void registerScenes(SceneRegistry& registry) {
     for (const FlatBoardPicture& board : flatBoardPictures())
         registry.add(std::string(board.scene), [&board](World& world) { buildFlatBoardScene(world, board); });
     registry.add(std::string(scenes::Multiplayer), [](World& world) { buildRaceScene(world); });
+    registry.add(std::string(scenes::Hotseat), [](World& world) { buildHotseatScene(world); });
     registry.add(std::string(scenes::Tutorial),
                  [](World& world) { buildTutorialScene(world, TutorialLook::normal); });
     registry.add(std::string(scenes::ColorTutorial),
@@ -44,6 +46,7 @@ std::vector<std::string_view> sceneDataFiles() {
     for (const CubeLevelRecipe& recipe : cubeLevelRecipes()) files.push_back(recipe.layoutFile);
     if (std::find(files.begin(), files.end(), kRaceLayoutFile) == files.end())
         files.push_back(kRaceLayoutFile);
+    files.push_back(kHotseatLayoutFile);
     files.push_back(kLineLevelFile);
     return files;
 }

@@ -147,6 +147,7 @@ TEST(LevelRules, TheGemSkipsTheGoalTheCharactersTileAndMissingTiles) {
         {"tiles missing", nineTiles(7, 3, {1, 5, 9}), {2, 4, 6, 8}},
         {"fewer tiles", GemPlacement{std::vector<bool>(4, true), 13, 4}, {1, 2, 3}},
         {"nowhere", GemPlacement{{true, false}, 0, 1}, {}},
+        {"two characters", GemPlacement{std::vector<bool>(9, true), 0, 3, 8}, {1, 2, 4, 5, 6, 7, 9}},
         {"no tiles", GemPlacement{}, {}},
     };
     for (const Case& c : cases) {

@@ -40,7 +40,7 @@ protected:
         for (std::string_view s :
              {scenes::Menu, scenes::Hotseat, scenes::Level1_1, scenes::Level1_2, scenes::Level1_3,
               scenes::Level2_1, scenes::Level2_2, scenes::Level2_3, scenes::Level3_1, scenes::Level3_2})
-            world->scenes().add(std::string(s), [](World&) {});
+            if (withHotseat || s != scenes::Hotseat) world->scenes().add(std::string(s), [](World&) {});
         // Most tests start many levels; the rating prompt has tests of its own.
         set(keys::isRated, 1);
     }
@@ -84,6 +84,7 @@ protected:
     std::unique_ptr<World> world = makeHeadlessWorld();
     std::shared_ptr<Material> cubeMaterial = makeMaterial();
     bool withPalette = true;
+    bool withHotseat = true;  // a build without the match refuses its load
 };
 
 }  // namespace mv::test

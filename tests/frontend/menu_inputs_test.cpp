@@ -590,6 +590,53 @@ TEST_F(LevelLoaders, OnlyTheBlitzLoadClicksWhateverTheSoundSwitchSays) {
     }
 }
 
+TEST_F(LevelLoaders, TwoPlayersStartTheHotSeatMatchASecondAfterOk) {
+    set(keys::Levels, 2);
+    set(keys::isHotseat, 0);
+    MenuInputs& mi = enterAndStart();
+    press("SubMenuOpenNClose");
+    press("LocalMultiPlayerMessage");
+    EXPECT_TRUE(shown("LocalMultiPlayerDialog"));
+    press("LocalMultiPlayerMessageOK");
+    EXPECT_FALSE(shown("LocalMultiPlayerDialog"));
+    EXPECT_FALSE(mi.isMenuOpen);
+    seconds(0.9f);
+    EXPECT_EQ(world->sceneName(), scenes::Level1);
+    seconds(0.2f);
+    EXPECT_EQ(world->sceneName(), scenes::Hotseat);
+    EXPECT_EQ(key(keys::Levels), 11);
+    EXPECT_EQ(key(keys::isHotseat), 1);
+}
+
+TEST_F(LevelLoaders, TwoPlayersCancelledStayInTheLevel) {
+    MenuInputs& mi = enterAndStart();
+    press("SubMenuOpenNClose");
+    press("LocalMultiPlayerMessage");
+    press("LocalMultiPlayerMessageCancle");
+    EXPECT_FALSE(shown("LocalMultiPlayerDialog"));
+    EXPECT_FALSE(mi.isMenuOpen);
+    seconds(2.0f);
+    EXPECT_EQ(world->sceneName(), scenes::Level1);
+}
+
+class WithoutTheMatch : public MenuFixture {
+protected:
+    WithoutTheMatch() { withHotseat = false; }
+};
+
+TEST_F(WithoutTheMatch, ARefusedLoadWritesNoKeyOfTheMatch) {
+    set(keys::Levels, 2);
+    set(keys::isHotseat, 0);
+    enterAndStart();
+    press("SubMenuOpenNClose");
+    press("LocalMultiPlayerMessage");
+    press("LocalMultiPlayerMessageOK");
+    seconds(1.5f);
+    EXPECT_EQ(world->sceneName(), scenes::Level1);
+    EXPECT_EQ(key(keys::Levels), 2);
+    EXPECT_EQ(key(keys::isHotseat), 0);
+}
+
 using SoundButton = MenuFixture;
 
 TEST_F(SoundButton, FlipsTheKeyAndTheHudSourcesAndClicksOnlyWhileOn) {

@@ -143,11 +143,28 @@ TEST(BlueCountTable, TheRaceDrawsSevenToOneBlueCubesFromItsFirstThreeGroups) {
     EXPECT_EQ(BlueCountTable::forScene(race.scene), nullptr);
 }
 
+TEST(BlueCountTable, TheHotSeatDrawsThirteenBlueCubesFromNinetyEightSurfaceCubes) {
+    const BlueCountTable& hotSeat = BlueCountTable::hotSeat();
+    const int members[] = {8, 45, 36, 9};
+    int total = 0;
+    for (size_t g = 0; g < hotSeat.groups.size(); ++g) {
+        EXPECT_EQ(hotSeat.groups[g].memberCount, members[g]) << hotSeat.groups[g].tag;
+        total += hotSeat.groups[g].memberCount;
+    }
+    EXPECT_EQ(total, surfaceCubes(5));
+    EXPECT_EQ(hotSeat.blueCount("Corner", hotSeat.firstLevel), 6);
+    EXPECT_EQ(hotSeat.blueCount("Center", hotSeat.firstLevel), 3);
+    EXPECT_EQ(hotSeat.blueCount("Edge", hotSeat.firstLevel), 4);
+    EXPECT_EQ(hotSeat.totalBlueCount(hotSeat.firstLevel), 13);
+    EXPECT_EQ(BlueCountTable::forScene(hotSeat.scene), nullptr);
+}
+
 TEST(BlueCountTable, EveryDrawEnds) {
     // A draw of distinct members loops forever when it asks for more than it may pick from.
     std::vector<BlueCountTable> tables(BlueCountTable::singlePlayer().begin(),
                                        BlueCountTable::singlePlayer().end());
     tables.push_back(BlueCountTable::race());
+    tables.push_back(BlueCountTable::hotSeat());
     for (const BlueCountTable& table : tables)
         for (const CubeGroup& group : table.groups) {
             SCOPED_TRACE(testing::Message() << table.scene << ' ' << group.tag);
