@@ -36,6 +36,7 @@ struct SwipeShared {
     AudioClip Beep;
     std::string_view movesKey = keys::Moves;  // the one move counter of every board
     FaceSet loggedFaces{};                    // faces whose checks log their start and end tile first
+    bool soundFollowsSetting = true;  // false: the turn and the refusal sound whatever "IsSound" holds
 };
 
 class SwipeDecoder {

@@ -21,6 +21,8 @@ struct BlueCountTable {
     // The split-screen race's: both boards hold these groups, member k of one at the place of member k of
     // the other, so one draw serves both.
     static const BlueCountTable& race();
+    // The two-player series' levels 7 to 12 on the 4 x 4 x 4 cube: the groups of "Level2", its own counts.
+    static const BlueCountTable& series();
 
     std::string_view scene;
     int firstLevel = 0;  // the "Levels" value of the scene's first level
