@@ -562,11 +562,10 @@ void CubeLevelManager::click() {
 }
 
 // A scene entered with no level at all (a fresh store, a scene opened directly) plays its first level
-// instead of indexing its tables out of range.
+// instead of indexing its tables out of range. Two players keep to the levels their series gives the
+// scene; a scene the series never reaches falls back on its single-player levels.
 void CubeLevelManager::keepLevelInScene() {
-    if (world().prefs().getInt(keys::isHotseat) > 0)
-        return;  // two players number their levels on their own series
-    keepLevelOf(numbering());
+    if (!keepLevelOf(numbering())) keepLevelOf(LevelSceneMap);
 }
 
 // False when the map gives the scene no level.
@@ -588,7 +587,8 @@ bool CubeLevelManager::keepLevelOf(const CubeSeriesMap& map) {
 }
 
 const CubeSeriesMap& CubeLevelManager::numbering() const {
-    return *settings_.series;
+    // Two players who went on from the race number their levels on their own series in every scene.
+    return world().prefs().getInt(keys::isHotseat) > 0 ? PlayedSeriesMap : *settings_.series;
 }
 
 int CubeLevelManager::levels() const {

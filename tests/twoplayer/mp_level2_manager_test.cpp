@@ -42,10 +42,7 @@ TEST(MPLevel2Manager, PlaysTheSeriesTablesOnItsLevelsSevenToTwelve) {
 }
 
 TEST(MPLevel2Manager, BlitzShowsTheFullClockAndTheSeriesRecordInSeconds) {
-    SeriesWorld w({.blitz = true, .prefs = [](PreferenceStore& p) {
-                       p.setInt("TimeBestMoves7", 41);
-                       p.setInt(keys::isHotseat, 1);  // two players go on from the race: still written
-                   }});
+    SeriesWorld w({.blitz = true, .prefs = [](PreferenceStore& p) { p.setInt("TimeBestMoves7", 41); }});
     w.frames(1);
     MPLevel2Manager& m = w.manager();
     EXPECT_EQ(m.secLabel->text, "70s");

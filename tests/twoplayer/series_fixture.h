@@ -1,6 +1,7 @@
-// The scene "Level2" played on the two-player series: the cube scene's recipe with the series manager,
-// entered on a series level. Every cube scene of the build is registered, so Next and Restart land in a
-// real scene; the menu and the tutorials are empty stand-ins, seen by the scene name.
+// The scene "Level2" played on the two-player series: two players who went on from the race enter it on a
+// series level, and its recipe gives it the series manager. Every cube scene of the build is registered, so
+// Next and Restart land in a real scene; the menu and the tutorials are empty stand-ins, seen by the scene
+// name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,13 +46,11 @@ public:
         prefs.setInt(keys::CurrentLevel, 2);
         prefs.setInt(keys::TimeAttack, setup.blitz ? 1 : 0);
         prefs.setInt(keys::isRated, 1);  // no rating prompt in the way of the level start
+        prefs.setInt(keys::isHotseat, 1);
         if (setup.prefs) setup.prefs(prefs);
-        series_ = *findCubeLevelRecipe(scenes::Level2);
-        series_.manager = addManager<MPLevel2Manager>;
         for (const CubeLevelRecipe& recipe : cubeLevelRecipes()) {
-            const CubeLevelRecipe* row = recipe.scene == scenes::Level2 ? &series_ : &recipe;
-            world->scenes().add(std::string(recipe.scene), [this, row](World& w) {
-                built = buildCubeLevelScene(w, *row);
+            world->scenes().add(std::string(recipe.scene), [this, &recipe](World& w) {
+                built = buildCubeLevelScene(w, recipe);
                 // The objective is taken as read, so its card does not cover the board.
                 if (built.manager) {
                     setShown(built.manager->Bg1, false);
@@ -122,9 +121,6 @@ public:
                 }
         ADD_FAILURE() << "no button " << name;
     }
-
-private:
-    CubeLevelRecipe series_;
 };
 
 }  // namespace mv::test
