@@ -144,8 +144,9 @@ public:
     // The Blitz time-out's result texts.
     virtual void Updatescore();
 
-    // Routines that nothing in the game starts; kept for scenes that bind them.
+    // The game pauses a second from now; the series' time-up starts it.
     Routine DisableTime();
+    // A routine nothing in the game starts; kept for scenes that bind it.
     Routine DisableIncorrectSwipe();
 
     // The play state of board `which` (0 is the first), or none; a manager of two boards gives both.

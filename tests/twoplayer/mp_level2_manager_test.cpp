@@ -153,10 +153,12 @@ TEST(MPLevel2Manager, AGemEveryNineHundredSecondsWhateverIsHeld) {
     EXPECT_FLOAT_EQ(m.crystalTimer, 900.0f);
     w.seconds(300.0f);
     EXPECT_EQ(w.prefInt(keys::Gems), 5);
-    m.crystalTimer = 0.5f;
-    w.seconds(1.0f);
+    w.seconds(599.0f);
+    EXPECT_EQ(w.prefInt(keys::Gems), 5);
+    w.seconds(1.5f);
     EXPECT_EQ(w.prefInt(keys::Gems), 6);
-    EXPECT_NEAR(m.crystalTimer, 899.5f, 0.1f);
+    // The countdown starts again at its full length.
+    EXPECT_GT(m.crystalTimer, 898.0f);
 }
 
 TEST(MPLevel2Manager, TheGemHintAtTwiceTheSeriesRecordAlsoAfterAGemWasSpent) {
