@@ -201,6 +201,12 @@ TEST(MPLevel2Manager, ASecondsLockAfterATurnAndSoundsWhateverTheSettingHolds) {
     w.menu().islevelUIOpen = true;
     w.swipe(Face::Top, 9, 10);
     EXPECT_EQ(w.prefInt(keys::Moves), 3);
+    // The popup answers stay silent; the share buttons click.
+    w.manager().OnNoClick();
+    w.manager().OnCrystalYesClick({});
+    EXPECT_EQ(w.played(clip_names::kClick), 0);
+    w.manager().OnRateUsClick();
+    EXPECT_EQ(w.played(clip_names::kClick), 1);
 }
 
 TEST(MPLevel2Manager, YesSpendsOneGemAndNeverLeavesTheCountBelowNothing) {
