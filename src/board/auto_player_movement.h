@@ -25,7 +25,10 @@ class MenuInputs;
 
 class AutoPlayerMovement : public CharacterWalker {
 public:
-    AutoPlayerMovement() : CharacterWalker(WalkerSettings{}) {}
+    // `series` numbers the levels it is played on: its cube scene chooses the goal tile, the tap mark's lift
+    // and the burst's size.
+    explicit AutoPlayerMovement(const CubeSeriesMap& series = LevelSceneMap)
+        : CharacterWalker(WalkerSettings{.series = &series}) {}
 
     // ---- scene data ----
     Handle<MenuInputs> mi;  // the in-level menu: its dialog flag holds taps and is raised by a popup

@@ -29,7 +29,6 @@
 namespace mv {
 namespace {
 
-constexpr float kFadeStep = 0.025f;  // alpha per frame: the fade-in counts frames, not time
 constexpr int kConvertMoves = 3;
 const Vec3 kGemLift{0.0f, 2.0f, 0.0f};
 
@@ -212,24 +211,26 @@ void CubeLevelManager::Update() {
     const float dt = world().deltaTime();
     const int L = levels();
 
-    const GemCountdown countdown = countDownGem(crystalTimer, dt);
+    const GemCountdown countdown = countDownGem(crystalTimer, dt, settings_.gemPeriod);
     crystalTimer = countdown.left;
     if (countdown.ranOut) {
         const int gems = prefs.getInt(keys::Gems);
-        if (earnsGem(gems)) prefs.setInt(keys::Gems, saturatingAdd(gems, 1));
+        if (!settings_.gemCapped || earnsGem(gems)) prefs.setInt(keys::Gems, saturatingAdd(gems, 1));
     }
 
     if (isGemShown) {
         gemTimer -= dt;
         if (gemTimer <= 0.0f) playState(gemMessage, states::IncorrectSwipeAnimRev);
     }
-    if (!isGemShown && showsGemHint(prefs.getInt(keys::GemUsed), prefs.getInt(keys::Moves),
+    const int gemUsed = settings_.gemHintForSpenders ? 0 : prefs.getInt(keys::GemUsed);
+    if (!isGemShown && showsGemHint(gemUsed, prefs.getInt(keys::Moves),
                                     recordOf(*settings_.records, L).Record, L, settings_.gemHintMaxLevel)) {
         setShown(gemMessage, true);
         isGemShown = true;
     }
 
-    if (fadeStep(kFadeStep)) {
+    // The fade-in counts frames, not time.
+    if (fadeStep(settings_.fadeStep)) {
         switchCharacterOn(board);
         setShown(HUD, true);
     }
@@ -282,17 +283,22 @@ void CubeLevelManager::runClock() {
             if (AudioSource* source = decoder.shared.arc.get()) source->playOneShot(popUpSound);
         setShown(GameOver, true);
         playState(GameOver, clips::kFadeIn);
-        if (Camera* camera = world().mainCamera())
-            if (CubeRotation* orbit = camera->object().getComponent<CubeRotation>()) orbit->setEnabled(false);
+        stopOrbit();
         Updatescore();
         isGameOver = true;
     }
 }
 
+void CubeLevelManager::stopOrbit() {
+    if (Camera* camera = world().mainCamera())
+        if (CubeRotation* orbit = camera->object().getComponent<CubeRotation>()) orbit->setEnabled(false);
+}
+
 bool CubeLevelManager::inputGateClosed(const CubeBoardPlay& play) const {
     const MenuInputs* menu = mi.get();
     return world().input().isPointerOverUI() || play.swipe.canMove || characterWalking(play) ||
-           characterArrived(play) || (menu && menu->islevelUIOpen) || isGameOver;
+           characterArrived(play) || (settings_.dialogHoldsSwipes && menu && menu->islevelUIOpen) ||
+           (settings_.timeOutHoldsSwipes && isGameOver);
 }
 
 // ---- gems and popups ----
@@ -469,7 +475,7 @@ void CubeLevelManager::OnNextClick(Handle<Image> NextBtn) {
 void CubeLevelManager::loadNext() {
     PreferenceStore& prefs = world().prefs();
     const int c = prefs.getInt(keys::Levels);
-    const NextScene next = settings_.series->next(c);
+    const NextScene next = numbering().next(c);
     if (const SceneLoad* load = std::get_if<SceneLoad>(&next)) {
         if (!world().loadScene(load->scene)) return;
         prefs.setInt(keys::CurrentLevel, load->currentLevel);
@@ -487,20 +493,28 @@ void CubeLevelManager::OnRestartClick(Handle<Image> RetryBtn) {
 
 void CubeLevelManager::loadRestart() {
     PreferenceStore& prefs = world().prefs();
-    const std::optional<SceneLoad> load = settings_.series->restart(prefs.getInt(keys::Levels));
+    const std::optional<SceneLoad> load = numbering().restart(prefs.getInt(keys::Levels));
     if (!load || !world().loadScene(load->scene)) return;
     prefs.setInt(keys::CurrentLevel, load->currentLevel);
 }
 
 void CubeLevelManager::OnBackClick(Handle<Image> HomeBtn) {
     click();
+    backToMenu(HomeBtn);
+}
+
+void CubeLevelManager::backToMenu(Handle<Image> HomeBtn) {
     setAlpha(HomeBtn, 1.0f);
     playState(GameOver, clips::kFadeOut);
     startRoutine(BackMenu());
 }
 
 Routine CubeLevelManager::BackMenu() {
-    co_await wait(1.0f);
+    // A second of game time never passes while the game stands paused.
+    if (settings_.backInRealTime)
+        co_await wait_real(1.0f);
+    else
+        co_await wait(1.0f);
     leaveFor(scenes::Menu);
 }
 
@@ -548,22 +562,33 @@ void CubeLevelManager::click() {
 }
 
 // A scene entered with no level at all (a fresh store, a scene opened directly) plays its first level
-// instead of indexing its tables out of range.
+// instead of indexing its tables out of range. Two players keep to the levels their series gives the
+// scene; a scene the series never reaches falls back on its single-player levels.
 void CubeLevelManager::keepLevelInScene() {
+    if (!keepLevelOf(numbering())) keepLevelOf(LevelSceneMap);
+}
+
+// False when the map gives the scene no level.
+bool CubeLevelManager::keepLevelOf(const CubeSeriesMap& map) {
     PreferenceStore& prefs = world().prefs();
-    if (prefs.getInt(keys::isHotseat) > 0) return;  // two players number their levels on their own series
     const int L = prefs.getInt(keys::Levels);
-    const std::optional<SceneLoad> current = LevelSceneMap.enter(L);
-    if (L >= 1 && current && current->scene == settings_.scene) return;
-    for (int first = 1; LevelSceneMap.enter(first); ++first) {
-        const std::optional<SceneLoad> load = LevelSceneMap.enter(first);
+    const std::optional<SceneLoad> current = map.enter(L);
+    if (L >= 1 && current && current->scene == settings_.scene) return true;
+    for (int first = 1; map.enter(first); ++first) {
+        const std::optional<SceneLoad> load = map.enter(first);
         if (load && load->scene == settings_.scene) {
             world().log().debug("Levels " + std::to_string(L) + " is not a level of " +
                                 std::string(settings_.scene) + ": playing level " + std::to_string(first));
             prefs.setInt(keys::Levels, first);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+const CubeSeriesMap& CubeLevelManager::numbering() const {
+    // Two players who went on from the race number their levels on their own series in every scene.
+    return world().prefs().getInt(keys::isHotseat) > 0 ? PlayedSeriesMap : *settings_.series;
 }
 
 int CubeLevelManager::levels() const {

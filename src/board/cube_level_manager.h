@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/board_play.h"
+#include "board/level_rules.h"
 #include "board/swipe_board.h"
 #include "board/swipe_decoder.h"
 #include "core/audio_clip.h"
@@ -57,8 +58,15 @@ struct CubeSceneSettings {
     std::string_view secondsUnit = "s";  // after the best time and the Blitz record
     float conversionSeconds = 3.0f;      // added to the Blitz clock by a converted tile
     ShareClickGate shareGate = kLevelShareGate;
-    int drawLevel = 0;              // the level whose blue counts every draw takes; 0: "Levels"
-    float popupFadeSeconds = 1.0f;  // an answered tile-conversion popup hides this long after
+    int drawLevel = 0;                // the level whose blue counts every draw takes; 0: "Levels"
+    float popupFadeSeconds = 1.0f;    // an answered tile-conversion popup hides this long after
+    float gemPeriod = kGemPeriod;     // scaled seconds per earned gem
+    bool gemCapped = true;            // a gem is earned only while at most `kGemCap` are held
+    bool gemHintForSpenders = false;  // the gem hint also for a player who once spent a gem
+    float fadeStep = 0.025f;          // the character's alpha per frame of its fade-in
+    bool dialogHoldsSwipes = true;    // an open in-level dialog holds the swipes
+    bool timeOutHoldsSwipes = true;   // so does the Blitz time-out
+    bool backInRealTime = false;      // Back leaves after a real second, also while the game is paused
 };
 
 class CubeLevelManager : public Behaviour {
@@ -136,10 +144,11 @@ public:
     void OnFBClick();
 
     // The Blitz time-out's result texts.
-    void Updatescore();
+    virtual void Updatescore();
 
-    // Routines that nothing in the game starts; kept for scenes that bind them.
+    // The game pauses a second from now; the series' time-up starts it.
     Routine DisableTime();
+    // A routine nothing in the game starts; kept for scenes that bind it.
     Routine DisableIncorrectSwipe();
 
     // The play state of board `which` (0 is the first), or none; a manager of two boards gives both.
@@ -185,6 +194,14 @@ protected:
     Routine BackMenu();
 
     void click();
+    // The Blitz clock of the frame, with its warning and time-out.
+    virtual void runClock();
+    // The main camera's orbit stops: the level is over.
+    void stopOrbit();
+    // The game-over panel fades and the level leaves for the menu a second later.
+    void backToMenu(Handle<Image> HomeBtn);
+    // The series its levels are numbered on, which its way-on buttons follow.
+    const CubeSeriesMap& numbering() const;
     // One step of the character's fade-in; true in the frame it completes.
     bool fadeStep(float alphaStep);
     // The character's side, kept apart so this file needs only its name.
@@ -211,7 +228,7 @@ private:
     void decodeSwipe(CubeBoardPlay& play);
     void enableHud();
     void writeWorldRecordText();
-    void runClock();
+    bool keepLevelOf(const CubeSeriesMap& map);
     bool inputGateClosed(const CubeBoardPlay& play) const;
     static void switchCharacterOn(CubeBoardPlay& play);
 

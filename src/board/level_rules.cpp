@@ -1,6 +1,7 @@
 #include "board/level_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/random.h"
@@ -8,9 +9,9 @@
 
 namespace mv {
 
-GemCountdown countDownGem(float left, float frameTime) {
+GemCountdown countDownGem(float left, float frameTime, float period) {
     left -= frameTime;
-    if (left <= 0.0f) return {kGemPeriod, true};
+    if (left <= 0.0f) return {period, true};
     return {left, false};
 }
 
@@ -27,6 +28,16 @@ BlitzClock blitzClock(float elapsed, int record, float limit) {
     clock.seconds = static_cast<int>(elapsed);
     clock.warning = elapsed >= static_cast<float>(record) - kWarningLead && clock.seconds < record;
     clock.timedOut = elapsed >= limit;
+    return clock;
+}
+
+BlitzCountdown blitzCountdown(float left, float limit) {
+    BlitzCountdown clock;
+    // A half second goes to the even whole second, as the game's other clocks round.
+    clock.shown = std::max(0, static_cast<int>(std::nearbyint(left)));
+    clock.elapsed = static_cast<int>(limit - left);
+    clock.warning = left <= kCountdownWarning;
+    clock.timeUp = left <= 0.0f;
     return clock;
 }
 

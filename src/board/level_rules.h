@@ -20,7 +20,8 @@ struct GemCountdown {
     float left = kGemPeriod;  // seconds to the next earned gem
     bool ranOut = false;      // this frame ended the period; the countdown starts again
 };
-GemCountdown countDownGem(float left, float frameTime);
+// Every period of scaled time earns a gem; the countdown then starts again at the full period.
+GemCountdown countDownGem(float left, float frameTime, float period = kGemPeriod);
 bool earnsGem(int gemsHeld);
 
 // The gem hint: shown to a player who never spent a gem, once the moves reach twice the level's reference
@@ -37,6 +38,17 @@ struct BlitzClock {
     bool timedOut = false;  // the level's limit is reached
 };
 BlitzClock blitzClock(float elapsed, int record, float limit);
+
+// The two-player series' Blitz clock counts down from the level's limit.
+inline constexpr float kCountdownWarning = 10.0f;  // seconds left when its warning starts
+
+struct BlitzCountdown {
+    int shown = 0;         // the seconds left, to the nearest whole second
+    int elapsed = 0;       // whole seconds gone, stored as "Time"
+    bool warning = false;  // the last seconds of the limit
+    bool timeUp = false;   // nothing is left
+};
+BlitzCountdown blitzCountdown(float left, float limit);
 
 // "07s": at least two digits, as the clock shows them.
 std::string clockText(int seconds);

@@ -142,7 +142,7 @@ void SwipeDecoder::EnablePlane(SwipeBoard& board, int value, bool flag) {
     board.canMove = true;
     host_.startRoutine(EnableMove(board));
 
-    if (prefs.getInt(keys::IsSound) <= 0)
+    if (!shared.soundFollowsSetting || prefs.getInt(keys::IsSound) <= 0)
         if (AudioSource* source = shared.arc.get()) source->playOneShot(shared.swipeSound);
 
     turnPlane(*plane, flag);
@@ -176,7 +176,7 @@ Routine SwipeDecoder::InvalidSwipe(SwipeBoard& board) {
     hideHint();
     setShown(board.IncorrectSwipe, true);
     if (rules.noticeSlides) playState(board.IncorrectSwipe, states::IncorrectSwipeAnim);
-    if (!rules.beepFollowsSound || world.prefs().getInt(keys::IsSound) <= 0)
+    if (!shared.soundFollowsSetting || world.prefs().getInt(keys::IsSound) <= 0)
         if (AudioSource* source = shared.arc.get()) source->playOneShot(shared.Beep);
     shared.isInvalid = true;
     co_await wait(0.5f);

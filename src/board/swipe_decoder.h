@@ -37,6 +37,7 @@ struct SwipeShared {
     AudioClip Beep;
     std::string_view movesKey = keys::Moves;  // the one move counter of every board
     FaceSet loggedFaces{};                    // faces whose checks log their start and end tile first
+    bool soundFollowsSetting = true;  // false: the turn and the refusal sound whatever "IsSound" holds
 };
 
 // What a variant changes in the decoding; the defaults are the single-player levels'.
@@ -44,7 +45,6 @@ struct SwipeRules {
     bool refusesBottomLayer = true;  // false: a swipe onto the bottom layer does nothing at all
     bool pressHidesNotice = false;   // a press hides the refusal notice instead of sliding it out
     bool noticeSlides = true;        // the refusal notice slides in with its animation
-    bool beepFollowsSound = true;    // false: the refusal beeps whatever "IsSound" holds
     // Set: a swipe the map gives a plane is answered here instead of by `EnablePlane`.
     std::function<void(SwipeBoard&, int plane, bool isReverse)> planeTurn;
 };

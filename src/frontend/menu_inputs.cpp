@@ -60,7 +60,11 @@ void setSourceEnabled(const Handle<AudioSource>& source, bool on) {
 // ---- lifecycle ----
 
 void MenuInputs::Awake() {
-    if (world().prefs().getInt(keys::isHotseat) <= 0) startRoutine(LevelStarted());
+    if (playsLevelStart()) startRoutine(LevelStarted());
+}
+
+bool MenuInputs::playsLevelStart() const {
+    return kind == PlayKind::series || world().prefs().getInt(keys::isHotseat) <= 0;
 }
 
 void MenuInputs::OnEnable() {
@@ -69,7 +73,7 @@ void MenuInputs::OnEnable() {
     if (blackCubes && tint >= 0 && tint < static_cast<int>(colors.size()))
         blackCubes->color = colors[static_cast<size_t>(tint)];
 
-    if (prefs.getInt(keys::isHotseat) <= 0) {
+    if (playsLevelStart()) {
         const PuzzleMode mode = puzzleMode(prefs);
         const int sprite = byMode(mode, 0, 2, 1);
         if (ColorPalette) ColorPalette->interactable = mode != PuzzleMode::Chromatic;

@@ -17,6 +17,7 @@
 #include "core/object.h"
 #include "core/ui_image.h"
 #include "core/ui_text.h"
+#include "game/play_kind.h"
 #include "game/puzzle_mode.h"
 
 namespace mv {
@@ -74,6 +75,10 @@ public:
     Handle<Object> CreditsMessage;
     Handle<Object> SkipLevelMessage;
     Handle<Object> UnlockMessage;
+    // Set by the recipe. A level of the two-player series plays its level start and sets up the mode's HUD
+    // like a single player's, as its clock waits for that start; any other level entered by two players
+    // (the race's Next) skips both.
+    PlayKind kind = PlayKind::single;
 
     void Awake() override;
     void OnEnable() override;
@@ -148,6 +153,9 @@ public:
     Routine LeaderboardMessageDisappear();
 
 private:
+    // The level start and the mode's HUD run: one player, or the two-player series.
+    bool playsLevelStart() const;
+
     // A dialog that fades out before it hides. A hide that finds the dialog shown again since its close
     // leaves it up, so an open flag never stands over an empty screen.
     struct FadingDialog {

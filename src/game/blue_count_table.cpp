@@ -91,6 +91,20 @@ constexpr std::array<CubeGroup, 4> kHotseatGroups = {{
 
 constexpr BlueCountTable kHotseat{"Hotseat", 11, 5, kHotseatGroups};
 
+// The two-player series on the 4 x 4 x 4 cube, levels 7 to 12.
+constexpr std::array<int, 6> kSeriesCorner = {4, 3, 2, 2, 1, 0};
+constexpr std::array<int, 6> kSeriesCenter = {4, 3, 2, 1, 2, 2};
+constexpr std::array<int, 6> kSeriesEdge = {4, 4, 2, 2, 2, 2};
+
+constexpr std::array<CubeGroup, 4> kSeriesGroups = {{
+    {"Corner", 7, 7, kSeriesCorner},
+    {"Center", 20, 20, kSeriesCenter},
+    {"Edge", 24, 24, kSeriesEdge},
+    {"Rest", 5, 0, {}},
+}};
+
+constexpr BlueCountTable kSeries{"Level2", 7, 6, kSeriesGroups};
+
 constexpr std::array<BlueCountTable, 4> kTables = {{
     {"Level1", 1, 7, kLevel1Groups},
     {"Level2", 8, 9, kLevel2Groups},
@@ -110,6 +124,10 @@ const BlueCountTable& BlueCountTable::race() {
 
 const BlueCountTable& BlueCountTable::hotSeat() {
     return kHotseat;
+}
+
+const BlueCountTable& BlueCountTable::series() {
+    return kSeries;
 }
 
 const BlueCountTable* BlueCountTable::forScene(std::string_view scene) {

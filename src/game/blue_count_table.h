@@ -23,6 +23,8 @@ struct BlueCountTable {
     static const BlueCountTable& race();
     // The hot-seat match's 5 x 5 x 5 cube: 98 surface cubes in four groups; a match draws by its first level.
     static const BlueCountTable& hotSeat();
+    // The two-player series' levels 7 to 12 on the 4 x 4 x 4 cube: the groups of "Level2", its own counts.
+    static const BlueCountTable& series();
 
     std::string_view scene;
     int firstLevel = 0;  // the "Levels" value of the scene's first level

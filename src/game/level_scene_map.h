@@ -47,6 +47,10 @@ private:
 inline constexpr CubeSeriesMap LevelSceneMap{{7, 16, 25, 34}};
 // The two-player series: levels 1-6, 7-12, 13-18 and 19-24.
 inline constexpr CubeSeriesMap SeriesSceneMap{{6, 12, 18, 24}};
+// The part of it that two players play: the race and "Level1" hold levels 1-6 and the series manager of
+// "Level2" levels 7-12. "Level3" and "Level4" have no two-player tables, and their single-player ones
+// start at levels 17 and 26, so the series ends after level 12.
+inline constexpr CubeSeriesMap PlayedSeriesMap{{6, 12, 12, 12}};
 
 namespace AutoLevelSceneMap {
 

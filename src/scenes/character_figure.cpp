@@ -138,10 +138,10 @@ void fitWalker(World& world, CharacterWalker& walker, const CharacterParts& part
     walker.LastPosParticle = [](World& w) -> Object& { return stepBurst(w); };
 }
 
-CharacterParts buildCharacter(World& world, const BoardParts& board, int tile) {
+CharacterParts buildCharacter(World& world, const BoardParts& board, int tile, const CubeSeriesMap& series) {
     CharacterParts parts = buildFigure(world, board, tile);
     if (!parts.root) return parts;
-    auto& walker = parts.root->addComponent<AutoPlayerMovement>();
+    auto& walker = parts.root->addComponent<AutoPlayerMovement>(series);
     fitWalker(world, walker, parts);
     walker.clapSound = world.audio().clip(clip_names::kApplause);
     walker.MagicSound = world.audio().clip(clip_names::kChime);

@@ -7,6 +7,7 @@
 
 #include "core/handle.h"
 #include "core/math.h"
+#include "game/level_scene_map.h"
 
 namespace mv {
 
@@ -33,9 +34,10 @@ struct CharacterParts {
     int boardRow = 0;                    // the cube-size row of the board it stands on
 };
 
-// `tile` 0 stands it on the board's start tile N. The walker's sounds, templates and `lm` are set; its
-// managers, menu, texts and panels are the recipe's to link.
-CharacterParts buildCharacter(World& world, const BoardParts& board, int tile = 0);
+// `tile` 0 stands it on the board's start tile N; `series` numbers the levels it plays. The walker's sounds,
+// templates and `lm` are set; its managers, menu, texts and panels are the recipe's to link.
+CharacterParts buildCharacter(World& world, const BoardParts& board, int tile = 0,
+                              const CubeSeriesMap& series = LevelSceneMap);
 
 // The same character without a walker, for a scene whose character is of another design: the caller adds
 // its walker to `root` and gives it the figure's sounds, templates and `lm` with `fitWalker`.

@@ -6,7 +6,9 @@
 #include "board/level4_manager.h"
 #include "core/world.h"
 #include "game/scene_names.h"
+#include "scenes/level_props.h"
 #include "scenes/result_panels.h"
+#include "twoplayer/mp_level2_manager.h"
 
 namespace mv {
 namespace {
@@ -30,11 +32,22 @@ const CubeGroupArray kLevel4Groups[] = {
     {"Inner2", &CubeBoardPlay::CubeObj7},  {"Rest", &CubeBoardPlay::CubeObj8},
 };
 
+const Vec4 kSeriesSparks{1.0f, 0.62f, 0.45f, 1.0f};
+
 // The last scene of the series ends it with a panel of its own.
 void seriesEnd(World& world, CubeLevelScene& scene) {
     auto* m = dynamic_cast<Level4Manager*>(scene.manager.get());
     if (!m) return;
     buildSeriesEndPanels(world, *m, ResultPanels{.record = scene.recordPopup, .completed = scene.completed});
+}
+
+// Two players see their figure arrive in a burst of sparks.
+void seriesSpawnEffect(World& world, CubeLevelScene& scene) {
+    auto* m = dynamic_cast<MPLevel2Manager*>(scene.manager.get());
+    if (!m || !scene.character.root || !scene.board.root) return;
+    m->SpawnEffect = makeSpawnEffect(world, "SpawnEffect", scene.board.root->transform(),
+                                     scene.character.root->transform().position(), kSeriesSparks)
+                         .handle();
 }
 
 // Three quarters from above, so the top and two side faces show at once and every top tile can be tapped;
@@ -53,7 +66,9 @@ const CubeLevelRecipe kRecipes[] = {
      .layoutFile = "levels/Level2.xml",
      .view = {.euler = kThreeQuarters, .distance = 14.5f},
      .manager = addManager<Level2Manager>,
-     .groups = kFourGroups},
+     .seriesManager = addManager<MPLevel2Manager>,
+     .groups = kFourGroups,
+     .extras = seriesSpawnEffect},
     {.scene = scenes::Level3,
      .n = 5,
      .layoutFile = "levels/Level3.xml",

@@ -93,7 +93,7 @@ void link(World& world, const CubeLevelRecipe& recipe, CubeLevelScene& scene, Cu
             if (menu) menu->SkipMessage();
         };
 
-    walker.kind = PlayKind::single;
+    walker.kind = scene.kind;
     walker.mi = scene.menu;
     walker.GameMusic = scene.music;
     walker.board.manager = scene.manager;  // its board is the manager's first
@@ -114,9 +114,15 @@ bool landscape(const World& world) {
 
 }  // namespace
 
+PlayKind cubeSceneKind(const PreferenceStore& prefs, const CubeLevelRecipe& recipe) {
+    return recipe.seriesManager && prefs.getInt(keys::isHotseat) > 0 ? PlayKind::series : PlayKind::single;
+}
+
 CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) {
     CubeLevelScene scene;
     const PreferenceStore& prefs = world.prefs();
+    scene.kind = cubeSceneKind(prefs, recipe);
+    const bool series = scene.kind == PlayKind::series;
 
     const auto cubeMaterial = makeMaterial(kCubeBody);
     BoardOptions boardOptions;
@@ -136,6 +142,7 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     menuOptions.camPos = eye;
     menuOptions.camRot = recipe.view.euler;
     scene.menu = handleOf(buildInLevelMenu(world, menuOptions));
+    scene.menu->kind = scene.kind;
 
     OrbitCameraOptions orbitOptions;
     orbitOptions.position = eye;
@@ -145,16 +152,16 @@ CubeLevelScene buildCubeLevelScene(World& world, const CubeLevelRecipe& recipe) 
     scene.orbit = handleOf(orbit);
     scene.camera = orbit.object().handle();
 
-    scene.character = buildCharacter(world, scene.board);
+    scene.character = buildCharacter(world, scene.board, 0, series ? PlayedSeriesMap : LevelSceneMap);
     scene.music = handleOf(makeLevelMusic(world));
 
     // The gem's pickup finds the manager's audio source by this name.
     Object& host = world.createObject("Manager");
-    CubeLevelManager& m = recipe.manager(host);
+    CubeLevelManager& m = (series ? recipe.seriesManager : recipe.manager)(host);
     scene.manager = handleOf(m);
     if (m.settings().scene != recipe.scene)
         log(world, recipe, "its manager plays the tables of " + std::string(m.settings().scene));
-    m.board.Gem = [](World& w) -> Object& { return makeLevelGem(w); };
+    m.board.Gem = [kind = scene.kind](World& w) -> Object& { return makeLevelGem(w, kind); };
     buildLevelPanels(world, m);
 
     const ReadLayout layout = readLayout(world, recipe.layoutFile, recipe.n);

@@ -11,6 +11,7 @@
 #include "core/handle.h"
 #include "core/math.h"
 #include "core/object.h"
+#include "game/play_kind.h"
 #include "scenes/character_figure.h"
 #include "scenes/cube_board.h"
 
@@ -20,6 +21,7 @@ class AudioSource;
 class CubeLevelManager;
 class CubeRotation;
 class MenuInputs;
+class PreferenceStore;
 class World;
 
 // The camera's starting view, which the menu's camera reset returns to.
@@ -50,6 +52,9 @@ struct CubeLevelRecipe {
     std::string_view layoutFile;  // the level layout, inside the data directory
     CubeView view;
     CubeLevelManager& (*manager)(Object& host) = nullptr;
+    // The manager when two players play the scene's levels of their series; none: the single-player one
+    // serves them too.
+    CubeLevelManager& (*seriesManager)(Object& host) = nullptr;
     std::span<const CubeGroupArray> groups;
     // What the scene holds beyond every cube scene's parts; run last, on the finished scene.
     void (*extras)(World& world, CubeLevelScene& scene) = nullptr;
@@ -57,6 +62,7 @@ struct CubeLevelRecipe {
 
 // What the recipe made, for tests and tools that look the scene over.
 struct CubeLevelScene {
+    PlayKind kind = PlayKind::single;
     BoardParts board;
     CharacterParts character;
     Handle<CubeLevelManager> manager;
@@ -67,6 +73,10 @@ struct CubeLevelScene {
     Handle<Object> recordPopup;  // the character's record panel
     Handle<Object> completed;    // the character's level-complete panel
 };
+
+// Two players who went on from the race play a scene with a series manager as a level of their series;
+// every other entry is a single player's.
+PlayKind cubeSceneKind(const PreferenceStore& prefs, const CubeLevelRecipe& recipe);
 
 // A layout file that cannot be read is logged with the scene's name (without it no plane turns); so is a
 // row whose manager plays another scene's tables or does not draw one of the row's arrays as its group.

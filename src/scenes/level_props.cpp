@@ -1,12 +1,14 @@
 #include "scenes/level_props.h"
 
 #include <string>
+#include <utility>
 
 #include "board/gem_collision.h"
 #include "core/audio.h"
 #include "core/audio_source.h"
 #include "core/material.h"
 #include "core/object.h"
+#include "core/particle_emitter.h"
 #include "core/physics.h"
 #include "core/text_mesh.h"
 #include "core/world.h"
@@ -34,6 +36,20 @@ Object& makeGemStone(World& world, Transform& gem, float height) {
     // A cube stood on its corner reads as a cut stone.
     stone.transform().setLocalRotation(fromEuler(Vec3(45.0f, 0.0f, 35.0f)));
     return stone;
+}
+
+Object& makeSpawnEffect(World& world, std::string name, Transform& parent, Vec3 at, Vec4 colour) {
+    Object& spawn = world.createObject(std::move(name), &parent);
+    spawn.transform().setPosition(at);
+    ParticleEmitter& sparks = spawn.addComponent<ParticleEmitter>();
+    sparks.rate = 0.0f;
+    sparks.burst = 24;
+    sparks.lifetime = 0.8f;
+    sparks.startSpeed = 2.0f;
+    sparks.startSize = 0.15f;
+    sparks.color = colour;
+    spawn.setActive(false);
+    return spawn;
 }
 
 Object& makeLevelGem(World& world, PlayKind kind) {

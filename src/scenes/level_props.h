@@ -2,6 +2,8 @@
 // colours, the gem's cut stone, the level gem and the level music.
 #pragma once
 
+#include <string>
+
 #include "core/math.h"
 #include "game/play_kind.h"
 
@@ -23,6 +25,9 @@ Object& makeGemStone(World& world, Transform& gem, float height);
 // The gem a level manager places 2 units over a top tile, with its pickup; a single player's also shows the
 // player's gem count over it (a race's two players each have their own, on the HUD).
 Object& makeLevelGem(World& world, PlayKind kind = PlayKind::single);
+
+// A burst of sparks where a figure stands as its level starts, hidden until a manager shows it.
+Object& makeSpawnEffect(World& world, std::string name, Transform& parent, Vec3 at, Vec4 colour);
 
 // "GameMusic", looping, muted while the player has switched sound off.
 AudioSource& makeLevelMusic(World& world);

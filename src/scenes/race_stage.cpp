@@ -121,17 +121,9 @@ void buildBoardSide(World& world, RaceSide& side, int player) {
         side.character.material->color = kPlayerTwo;
     }
 
-    Object& spawn = world.createObject(numbered("SpawnEffect", player), &centre);
-    spawn.transform().setPosition(figure.transform().position());
-    ParticleEmitter& sparks = spawn.addComponent<ParticleEmitter>();
-    sparks.rate = 0.0f;
-    sparks.burst = 24;
-    sparks.lifetime = 0.8f;
-    sparks.startSpeed = 2.0f;
-    sparks.startSize = 0.15f;
-    sparks.color = kSparks[i];
-    spawn.setActive(false);
-    side.spawnEffect = spawn.handle();
+    side.spawnEffect = makeSpawnEffect(world, numbered("SpawnEffect", player), centre,
+                                       figure.transform().position(), kSparks[i])
+                           .handle();
 }
 
 // A player's popups, cups and round panel, on their half of the canvas.

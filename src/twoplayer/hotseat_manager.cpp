@@ -61,7 +61,7 @@ HotseatManager::HotseatManager()
     decoder.rules.refusesBottomLayer = false;
     decoder.rules.pressHidesNotice = true;
     decoder.rules.noticeSlides = false;
-    decoder.rules.beepFollowsSound = false;
+    decoder.shared.soundFollowsSetting = false;
     decoder.rules.planeTurn = [this](SwipeBoard& swipe, int plane, bool isReverse) {
         answerPlaneTurn(swipe, plane, isReverse);
     };

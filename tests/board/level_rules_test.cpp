@@ -47,6 +47,9 @@ TEST(LevelRules, AGemEveryThreeHundredSecondsWhileFourOrFewerAreHeld) {
         EXPECT_FLOAT_EQ(next.left, c.after);
         EXPECT_EQ(next.ranOut, c.ranOut);
     }
+    // The series' longer period restarts at its own length.
+    EXPECT_FLOAT_EQ(countDownGem(0.5f, 0.5f, 900.0f).left, 900.0f);
+    EXPECT_FLOAT_EQ(countDownGem(300.0f, 0.5f, 900.0f).left, 299.5f);
     for (int held : {-1, 0, 3, 4}) EXPECT_TRUE(earnsGem(held)) << held;
     for (int held : {5, 9}) EXPECT_FALSE(earnsGem(held)) << held;
 }
@@ -104,6 +107,37 @@ TEST(LevelRules, BlitzWarnsTheLastTenSecondsUnderTheRecordAndEndsAtTheLimit) {
         EXPECT_EQ(clock.seconds, c.seconds);
         EXPECT_EQ(clock.warning, c.warning);
         EXPECT_EQ(clock.timedOut, c.timedOut);
+    }
+}
+
+TEST(LevelRules, TheSeriesCountdownWarnsTheLastTenSecondsAndEndsAtNothingLeft) {
+    struct Case {
+        float left, limit;
+        int shown, elapsed;
+        bool warning, timeUp;
+    };
+    const Case cases[] = {
+        // Series level 7: a limit of 70 s.
+        {70.0f, 70.0f, 70, 0, false, false},
+        {69.99f, 70.0f, 70, 0, false, false},
+        {69.4f, 70.0f, 69, 0, false, false},
+        {60.5f, 70.0f, 60, 9, false, false},  // a half goes to the even second
+        {59.5f, 70.0f, 60, 10, false, false},
+        {10.01f, 70.0f, 10, 59, false, false},
+        {10.0f, 70.0f, 10, 60, true, false},
+        {0.4f, 70.0f, 0, 69, true, false},
+        {0.0f, 70.0f, 0, 70, true, true},
+        {-0.01f, 70.0f, 0, 70, true, true},  // the frame that crosses nothing shows 00s and 70 s gone
+        // A limit under ten seconds warns from the start.
+        {8.0f, 8.0f, 8, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " s of " << c.limit);
+        const BlitzCountdown clock = blitzCountdown(c.left, c.limit);
+        EXPECT_EQ(clock.shown, c.shown);
+        EXPECT_EQ(clock.elapsed, c.elapsed);
+        EXPECT_EQ(clock.warning, c.warning);
+        EXPECT_EQ(clock.timeUp, c.timeUp);
     }
 }
 

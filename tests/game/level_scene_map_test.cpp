@@ -37,6 +37,7 @@ TEST(LevelSceneMap, EnterAndRestartAtEveryBoundary) {
     const Lookup restart = &CubeSeriesMap::restart;
     const CubeSeriesMap* single = &LevelSceneMap;
     const CubeSeriesMap* series = &SeriesSceneMap;
+    const CubeSeriesMap* played = &PlayedSeriesMap;
     const Case cases[] = {
         {single, enter, "enter", INT_MIN, kLevel1},
         {single, enter, "enter", 0, kLevel1},
@@ -69,6 +70,13 @@ TEST(LevelSceneMap, EnterAndRestartAtEveryBoundary) {
         {series, restart, "series restart", 19, kLevel4},
         {series, restart, "series restart", 24, kLevel4},
         {series, restart, "series restart", 25, std::nullopt},
+        // Two players play levels 1-12; a number past them loads nothing.
+        {played, restart, "played restart", 1, kLevel1},
+        {played, restart, "played restart", 6, kLevel1},
+        {played, restart, "played restart", 7, kLevel2},
+        {played, restart, "played restart", 12, kLevel2},
+        {played, restart, "played restart", 13, std::nullopt},
+        {played, restart, "played restart", 24, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << ' ' << c.level);
@@ -85,6 +93,7 @@ TEST(LevelSceneMap, NextLoadsTheSceneOfTheFollowingLevel) {
     };
     const CubeSeriesMap* single = &LevelSceneMap;
     const CubeSeriesMap* series = &SeriesSceneMap;
+    const CubeSeriesMap* played = &PlayedSeriesMap;
     const Case cases[] = {
         {single, "next", INT_MIN, kLevel1},
         {single, "next", 0, kLevel1},
@@ -110,6 +119,12 @@ TEST(LevelSceneMap, NextLoadsTheSceneOfTheFollowingLevel) {
         {series, "series next", 23, kLevel4},
         {series, "series next", 24, SeriesEnd{}},
         {series, "series next", INT_MAX, SeriesEnd{}},
+        {played, "played next", 1, kLevel1},
+        {played, "played next", 6, kLevel2},
+        {played, "played next", 9, kLevel2},
+        {played, "played next", 11, kLevel2},
+        {played, "played next", 12, SeriesEnd{}},  // never "Level3" with a series number
+        {played, "played next", 23, SeriesEnd{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << ' ' << c.current);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -159,12 +160,40 @@ TEST(BlueCountTable, TheHotSeatDrawsThirteenBlueCubesFromNinetyEightSurfaceCubes
     EXPECT_EQ(BlueCountTable::forScene(hotSeat.scene), nullptr);
 }
 
+TEST(BlueCountTable, TheSeriesDrawsOnTheGroupsOfLevel2ForItsLevelsSevenToTwelve) {
+    const BlueCountTable& series = BlueCountTable::series();
+    const BlueCountTable& level2 = *BlueCountTable::forScene("Level2");
+    ASSERT_EQ(series.groups.size(), level2.groups.size());
+    for (size_t g = 0; g < series.groups.size(); ++g) {
+        EXPECT_EQ(series.groups[g].tag, level2.groups[g].tag);
+        EXPECT_EQ(series.groups[g].memberCount, level2.groups[g].memberCount);
+        EXPECT_EQ(series.groups[g].drawableCount, level2.groups[g].drawableCount);
+    }
+    struct Case {
+        int levels;
+        std::optional<int> corner, center, edge;
+    };
+    const Case cases[] = {{6, {}, {}, {}}, {7, 4, 4, 4},  {8, 3, 3, 4},  {9, 2, 2, 2},
+                          {10, 2, 1, 2},   {11, 1, 2, 2}, {12, 0, 2, 2}, {13, {}, {}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        EXPECT_EQ(series.blueCount("Corner", c.levels), c.corner);
+        EXPECT_EQ(series.blueCount("Center", c.levels), c.center);
+        EXPECT_EQ(series.blueCount("Edge", c.levels), c.edge);
+    }
+    EXPECT_EQ(series.blueCount("Rest", 7), 0);
+    // The single-player scene keeps its own counts.
+    EXPECT_EQ(BlueCountTable::forScene("Level2"), &level2);
+    EXPECT_NE(&level2, &series);
+}
+
 TEST(BlueCountTable, EveryDrawEnds) {
     // A draw of distinct members loops forever when it asks for more than it may pick from.
     std::vector<BlueCountTable> tables(BlueCountTable::singlePlayer().begin(),
                                        BlueCountTable::singlePlayer().end());
     tables.push_back(BlueCountTable::race());
     tables.push_back(BlueCountTable::hotSeat());
+    tables.push_back(BlueCountTable::series());
     for (const BlueCountTable& table : tables)
         for (const CubeGroup& group : table.groups) {
             SCOPED_TRACE(testing::Message() << table.scene << ' ' << group.tag);

@@ -99,16 +99,16 @@ TEST(LargerCubeScenes, EveryLevelDrawsItsRowWithinTheDrawRangesAndChromaticRecol
 TEST(LargerCubeScenes, EachManagersQuirks) {
     struct Case {
         std::string_view scene;
-        bool recordTextInHotseat;
+        bool seriesInHotseat;  // two players play it on the series manager
         bool gemsAtStart;
         bool drawLog;
         FaceSet loggedFaces;
     };
     const Case cases[] = {
-        {scenes::Level2, false, false, false, faceSet({Face::Top, Face::Left, Face::Bottom, Face::Back})},
-        {scenes::Level3, true, true, true,
+        {scenes::Level2, true, false, false, faceSet({Face::Top, Face::Left, Face::Bottom, Face::Back})},
+        {scenes::Level3, false, true, true,
          faceSet({Face::Top, Face::Left, Face::Right, Face::Bottom, Face::Back, Face::Front})},
-        {scenes::Level4, true, true, false,
+        {scenes::Level4, false, true, false,
          faceSet({Face::Top, Face::Left, Face::Right, Face::Back, Face::Front})},
     };
     for (const Case& c : cases) {
@@ -164,16 +164,17 @@ TEST(LargerCubeScenes, EachManagersQuirks) {
             }
         }
         {
-            // Two players continued into the scene through Next.
+            // Two players continued into the scene through Next: "Level2" plays their series.
             CubeSceneWorld w({.levels = level, .chromatic = true, .prefs = [](PreferenceStore& p) {
                                   p.setInt(keys::isHotseat, 1);
                                   p.setInt(keys::isColorTutorial, 7);
                               }});
             w.frames(1);
-            const std::string record =
-                std::to_string(WorldRecordTable::singlePlayer().level(level)->ColorRecord);
-            EXPECT_EQ(w.prefInt(keys::isColorTutorial), c.recordTextInHotseat ? 1 : 7);
-            EXPECT_EQ(w.manager().WorldRecordTxt->text, c.recordTextInHotseat ? record : "0");
+            EXPECT_EQ(w.built.kind, c.seriesInHotseat ? PlayKind::series : PlayKind::single);
+            const WorldRecordTable& table =
+                c.seriesInHotseat ? WorldRecordTable::series() : WorldRecordTable::singlePlayer();
+            EXPECT_EQ(w.prefInt(keys::isColorTutorial), 1);
+            EXPECT_EQ(w.manager().WorldRecordTxt->text, std::to_string(table.level(level)->ColorRecord));
             // The groups are searched by their tags all the same.
             EXPECT_EQ(w.manager().board.CubeObj.size(), 7u + (c.scene == scenes::Level3 ? 1u : 0u));
         }

@@ -1,19 +1,38 @@
 #include "soak/soak_driver.h"
 
+#include <optional>
+#include <string_view>
+
 #include "app/script_target.h"
 #include "board/box_cube_anim.h"
 #include "core/button.h"
 #include "core/object.h"
+#include "game/keys.h"
+#include "game/level_scene_map.h"
 #include "platform/headless.h"
 #include "scenes/scene_list.h"
 
 namespace mv::soak {
+namespace {
+
+// The first level two players play on the scene.
+int firstSeriesLevel(std::string_view scene) {
+    for (int level = 1; const std::optional<SceneLoad> load = PlayedSeriesMap.enter(level); ++level)
+        if (load->scene == scene) return level;
+    return 1;
+}
+
+}  // namespace
 
 std::unique_ptr<World> makeSoakWorld(const SoakCase& soakCase, std::uint64_t seed,
                                      std::unique_ptr<Assets> assets) {
     std::unique_ptr<World> world = makeHeadlessWorld(nullptr, seed, std::move(assets));
     registerScenes(world->scenes());
     setPuzzleMode(world->prefs(), soakCase.mode);
+    if (soakCase.series) {
+        world->prefs().setInt(keys::isHotseat, 1);
+        world->prefs().setInt(keys::Levels, firstSeriesLevel(soakCase.scene));
+    }
     world->loadSceneNow(soakCase.scene);
     return world;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/scene_registry.h"
+#include "scenes/cube_level_recipes.h"
 #include "scenes/scene_list.h"
 
 namespace mv::soak {
@@ -10,7 +11,7 @@ namespace mv::soak {
 std::string SoakCase::label() const {
     std::string name;
     for (char c : scene) name += (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-    return name + "_" + std::string(modeName(mode));
+    return name + (series ? "_series_" : "_") + std::string(modeName(mode));
 }
 
 std::vector<SoakCase> soakCases() {
@@ -18,7 +19,11 @@ std::vector<SoakCase> soakCases() {
     registerScenes(registry);
     std::vector<SoakCase> cases;
     for (const std::string& scene : registry.names())
-        for (PuzzleMode mode : kModes) cases.push_back({scene, mode});
+        for (PuzzleMode mode : kModes) {
+            cases.push_back({scene, mode});
+            const CubeLevelRecipe* recipe = findCubeLevelRecipe(scene);
+            if (recipe && recipe->seriesManager) cases.push_back({scene, mode, true});
+        }
     return cases;
 }
 

@@ -13,7 +13,8 @@ namespace mv::soak {
 struct SoakCase {
     std::string scene;
     PuzzleMode mode = PuzzleMode::Genius;
-    std::string label() const;  // "Level1_Chromatic": a test name
+    bool series = false;        // two players gone on from the race play it as a level of their series
+    std::string label() const;  // "Level1_Chromatic", "Level2_series_Blitz": a test name
 };
 
 // How test output shows a case: its label, not its bytes.
@@ -23,7 +24,7 @@ inline void PrintTo(const SoakCase& c, std::ostream* out) {
 
 inline constexpr PuzzleMode kModes[] = {PuzzleMode::Genius, PuzzleMode::Chromatic, PuzzleMode::Blitz};
 
-// Every registered scene, crossed with every mode.
+// Every registered scene, crossed with every mode; a cube scene with a series manager also as a series level.
 std::vector<SoakCase> soakCases();
 
 }  // namespace mv::soak
