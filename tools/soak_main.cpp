@@ -36,10 +36,11 @@ int main(int argc, char** argv) {
         frames += driver.stats().frames;
         turningFrames += driver.stats().turningFrames;
         clicks += driver.stats().clicks;
-        const std::vector<std::string> faults = allFaults(*world);
+        std::vector<std::string> faults = driver.eventFaults();
+        for (std::string& fault : allFaults(*world)) faults.push_back(std::move(fault));
         for (const std::string& fault : faults)
-            std::fprintf(stderr, "%s seed %llu: %s\n", soakCase.label().c_str(),
-                         static_cast<unsigned long long>(seed), fault.c_str());
+            std::fprintf(stderr, "%s seed %llu (ended in %s): %s\n", soakCase.label().c_str(),
+                         static_cast<unsigned long long>(seed), world->sceneName().c_str(), fault.c_str());
         if (!faults.empty()) return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

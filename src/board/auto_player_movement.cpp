@@ -92,8 +92,7 @@ BoardLock AutoPlayerMovement::boardLock() const {
 void AutoPlayerMovement::popupOpened(bool conversion) {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = true;
     if (!conversion) return;
-    CubeBoardPlay* play = boardPlay();
-    if (play) ++play->popupShows;
+    const CubeBoardPlay* play = boardPlay();
     answersAtOpen_ = play ? play->popupAnswers : 0;
     popupWaiting_ = true;
 }

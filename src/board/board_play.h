@@ -40,6 +40,9 @@ struct CubeBoardPlay {
     // or fade-out that sees a count changed knows its popup is gone, whatever dialog is open now.
     int popupAnswers = 0;
     int popupShows = 0;
+    // The show the last answer was for: a second press during the fade-out answers nothing.
+    int answeredShow = 0;
+    bool popupAnswered() const { return answeredShow == popupShows; }
 
     static constexpr std::size_t kGroups = 8;
     // The array of group g, or none past the eighth.

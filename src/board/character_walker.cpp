@@ -226,6 +226,9 @@ Routine CharacterWalker::CheckObstacle(int t) {
     tapIndex = -1;
     const bool hasGem = settings_.gemsKey.empty() || world().prefs().getInt(settings_.gemsKey) >= 1;
     if (Object* popup = (hasGem ? ObstaclePopup : CrystalPopup).get()) popup->setActive(true);
+    if (hasGem)
+        if (CubeLevelManager* manager = board.manager.get())
+            if (CubeBoardPlay* play = manager->boardPlay(board.play)) ++play->popupShows;
     popupOpened(hasGem);
     if (oneShotsOn())
         if (AudioSource* voice = arc.get()) voice->playOneShot(popUpSound);

@@ -328,8 +328,11 @@ void CubeLevelManager::OnNoClick() {
 }
 
 void CubeLevelManager::answerConversion(CubeBoardPlay& play, bool yes) {
+    // Each show takes one answer: a second Yes while the popup fades out would spend a second gem.
+    if (play.popupAnswered()) return;
     click();
     if (!yes) {
+        play.answeredShow = play.popupShows;
         ++play.popupAnswers;
         play.swipe.isTop = false;
         if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
@@ -342,6 +345,7 @@ void CubeLevelManager::answerConversion(CubeBoardPlay& play, bool yes) {
     if (MenuInputs* menu = mi.get()) menu->islevelUIOpen = false;
     Object* tile = play.swipe.Obstacle.get();
     if (!tile) return;
+    play.answeredShow = play.popupShows;
     ++play.popupAnswers;
     play.swipe.isTop = false;
     world().setTimeScale(1.0f);

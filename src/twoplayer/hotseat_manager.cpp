@@ -327,7 +327,7 @@ bool HotseatManager::walking(const Handle<HotseatPlayerMovement>& walker) const 
 
 // A swipe under an open conversion popup would turn the tile it is about to convert away.
 bool HotseatManager::popupWaiting() const {
-    return board.popupShows != answeredShows_;
+    return !board.popupAnswered();
 }
 
 // ---- plane turns ----
@@ -368,7 +368,7 @@ Routine HotseatManager::EnableMove() {
 // The answer counts once per show: a second Yes during the fade would spend a second gem.
 void HotseatManager::OnYesClick() {
     if (!popupWaiting()) return;
-    answeredShows_ = board.popupShows;
+    board.answeredShow = board.popupShows;
     ++board.popupAnswers;
     if (!over_) world().setTimeScale(1.0f);
     board.swipe.isTop = false;
@@ -389,7 +389,7 @@ void HotseatManager::OnYesClick() {
 
 void HotseatManager::OnNoClick() {
     if (!popupWaiting()) return;
-    answeredShows_ = board.popupShows;
+    board.answeredShow = board.popupShows;
     ++board.popupAnswers;
     if (!over_) world().setTimeScale(1.0f);
     board.swipe.isTop = false;

@@ -105,7 +105,6 @@ private:
     Intro intro_ = Intro::firstPage;
     bool over_ = false;
     int moveCount_ = 0;
-    int answeredShows_ = 0;  // the conversion popup's shows answered so far
 };
 
 }  // namespace mv

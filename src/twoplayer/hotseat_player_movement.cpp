@@ -108,7 +108,6 @@ void HotseatPlayerMovement::popupOpened(bool conversion) {
     if (!conversion) return;
     HotseatManager* manager = hm.get();
     if (!manager) return;
-    ++manager->board.popupShows;
     answersAtOpen_ = manager->board.popupAnswers;
 }
 

@@ -24,6 +24,7 @@ int blockedTile(LevelFixture& f) {
 // What the character does on a second tap on a blocked tile.
 void openPopup(LevelFixture& f, const Handle<Object>& popup) {
     popup->setActive(true);
+    if (popup == f.manager->board.ObsPopup) ++f.manager->board.popupShows;
     f.menu->islevelUIOpen = true;
 }
 
@@ -63,7 +64,12 @@ TEST(LevelManagerPopups, YesSpendsAGemAndTurnsTheCubeUnderThePressedTileBlue) {
     EXPECT_FALSE(f.menu->islevelUIOpen);
     EXPECT_FLOAT_EQ(f.world->timeScale(), 1.0f);
     EXPECT_EQ(f.manager->board.ObsPopup->getComponent<Animator>()->currentState(), "FadeOut");
-    f.seconds(0.9f);
+    // A second press while the popup fades out answers nothing more.
+    f.seconds(0.3f);
+    f.click("OnYesClick");
+    EXPECT_EQ(f.prefInt(keys::Gems), 1);
+    EXPECT_EQ(f.prefInt(keys::Moves), moves + 3);
+    f.seconds(0.6f);
     EXPECT_TRUE(f.manager->board.ObsPopup->activeSelf());
     f.seconds(0.2f);
     EXPECT_FALSE(f.manager->board.ObsPopup->activeSelf());

@@ -1,10 +1,12 @@
 #include "soak/soak_driver.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "app/script_target.h"
-#include "board/box_cube_anim.h"
+#include "board/cube_level_manager.h"
+#include "board/plane_rotator.h"
 #include "core/button.h"
 #include "core/object.h"
 #include "game/keys.h"
@@ -29,6 +31,8 @@ std::unique_ptr<World> makeSoakWorld(const SoakCase& soakCase, std::uint64_t see
     std::unique_ptr<World> world = makeHeadlessWorld(nullptr, seed, std::move(assets));
     registerScenes(world->scenes());
     setPuzzleMode(world->prefs(), soakCase.mode);
+    // A player with gems to spend: every popup that costs one is offered its real choice.
+    for (std::string_view key : {keys::Gems, keys::Gems1, keys::Gems2}) world->prefs().setInt(key, 3);
     if (soakCase.series) {
         world->prefs().setInt(keys::isHotseat, 1);
         world->prefs().setInt(keys::Levels, firstSeriesLevel(soakCase.scene));
@@ -80,9 +84,30 @@ void SoakDriver::clickSomeButton() {
         frame();
         return;
     }
-    live[static_cast<size_t>(uniform(0, static_cast<int>(live.size()) - 1))]->click();
+    Button& button = *live[static_cast<size_t>(uniform(0, static_cast<int>(live.size()) - 1))];
+    const Handle<Button> pressed = handleOf(button);
+    button.click();
     ++stats_.clicks;
     frame();
+    // Sometimes pressed again while its panel fades out, as an impatient player does.
+    if (uniform(0, 2) != 0) return;
+    frames(uniform(1, 40));
+    if (Button* again = pressed.get(); again && again->enabled() && again->isInteractable()) {
+        again->click();
+        ++stats_.clicks;
+        frame();
+    }
+}
+
+void SoakDriver::doubleTapOnBoard() {
+    const std::optional<Vec2> at = someTile("");
+    if (!at) {
+        frame();
+        return;
+    }
+    gesture(*at, *at, 0);
+    frames(uniform(1, 20));
+    gesture(*at, *at, 0);
 }
 
 std::optional<Vec2> SoakDriver::someTile(std::string_view face) {
@@ -90,7 +115,7 @@ std::optional<Vec2> SoakDriver::someTile(std::string_view face) {
     for (const Object* board : world_.allObjects()) {
         if (board->name() != "Board" || !board->activeInHierarchy()) continue;
         for (const Transform* c : board->transform().children())
-            if (!c->object().getComponent<BoxCubeAnim>() && (face.empty() || c->object().tag() == face))
+            if (!c->object().getComponent<PlaneRotator>() && (face.empty() || c->object().tag() == face))
                 tiles.push_back(&c->object());
     }
     if (tiles.empty()) return std::nullopt;
@@ -111,13 +136,48 @@ void SoakDriver::swipeOnBoard() {
     if (uniform(0, 3) != 0) frames(uniform(20, 45));
 }
 
+SoakDriver::GemLedger SoakDriver::gemLedger() const {
+    const PreferenceStore& prefs = world_.prefs();
+    GemLedger ledger;
+    ledger.gems = prefs.getInt(keys::Gems) + prefs.getInt(keys::Gems1) + prefs.getInt(keys::Gems2);
+    for (CubeLevelManager* manager : world_.findComponents<CubeLevelManager>()) {
+        if (!ledger.manager) ledger.manager = handleOf(*manager);
+        for (int b = 0; const CubeBoardPlay* play = manager->boardPlay(b); ++b)
+            ledger.shows += play->popupShows;
+    }
+    return ledger;
+}
+
+// Each show of a tile-conversion popup costs one gem at most, however often its Yes is pressed.
+void SoakDriver::checkGemsSpent(const GemLedger& before) {
+    const GemLedger after = gemLedger();
+    if (!before.manager || before.manager != after.manager) return;
+    if (ledgerScene_ != before.manager) {
+        ledgerScene_ = before.manager;
+        gemsSpent_ = 0;
+    }
+    const bool withinBefore = gemsSpent_ <= after.shows;
+    gemsSpent_ += std::max(0, before.gems - after.gems);
+    if (withinBefore && gemsSpent_ > after.shows)
+        eventFaults_.push_back("gems spent in " + world_.sceneName() + ": " + std::to_string(gemsSpent_) +
+                               " for " + std::to_string(after.shows) + " tile-conversion popups");
+}
+
 void SoakDriver::playEvent() {
+    const GemLedger before = gemLedger();
+    playOneEvent();
+    checkGemsSpent(before);
+}
+
+void SoakDriver::playOneEvent() {
     ++stats_.events;
     Input& input = world_.input();
     // Weights out of 100: mostly play on the board, sometimes the menus, rarely a new scene.
     const int roll = uniform(0, 99);
-    if (roll < 15) {
+    if (roll < 10) {
         swipeOnBoard();
+    } else if (roll < 15) {
+        doubleTapOnBoard();
     } else if (roll < 25) {
         const Vec2 at = anywhere();
         gesture(at, at, 0);
@@ -167,7 +227,7 @@ void SoakDriver::playEvent() {
 }
 
 bool SoakDriver::anyPlaneTurning() const {
-    for (const BoxCubeAnim* plane : world_.findComponents<BoxCubeAnim>())
+    for (const PlaneRotator* plane : world_.findComponents<PlaneRotator>())
         if (plane->object().activeSelf()) return true;
     return false;
 }
@@ -178,8 +238,9 @@ void SoakDriver::settle() {
     if (secondFingerDown_) input.touchUp(1);
     secondFingerDown_ = pointerHeld_ = false;
     frame();
-    // A quarter turn takes a quarter second; two seconds is far more than any turn the lock lets start.
-    for (int i = 0; i < 120 && anyPlaneTurning(); ++i) frame();
+    // A swiped quarter turn takes a quarter second, a scripted one under five; ten seconds is far more than
+    // any turn needs. A turn held by a paused game stands still.
+    for (int i = 0; i < 600 && anyPlaneTurning() && world_.timeScale() > 0.0f; ++i) frame();
     frames(3);
 }
 

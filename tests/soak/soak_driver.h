@@ -15,6 +15,10 @@
 #include "core/world.h"
 #include "soak/soak_plan.h"
 
+namespace mv {
+class CubeLevelManager;
+}
+
 namespace mv::soak {
 
 struct SoakStats {
@@ -41,18 +45,30 @@ public:
     void settle();
 
     const SoakStats& stats() const { return stats_; }
+    // What went wrong between two events that the world no longer shows once they are over.
+    const std::vector<std::string>& eventFaults() const { return eventFaults_; }
 
 private:
     Vec2 anywhere(float beyond = 0.0f);  // a screen point, up to `beyond` of the screen outside it
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    void playOneEvent();
     void frame();
     void frames(int count);
     void gesture(Vec2 from, Vec2 to, int moves);
     void clickSomeButton();
     // The screen point of a random tile of a board on show, of the given face tag (any when empty).
     std::optional<Vec2> someTile(std::string_view face);
-    void swipeOnBoard();  // from one tile to another of the same face, as a player turns a plane
+    void swipeOnBoard();      // from one tile to another of the same face, as a player turns a plane
+    void doubleTapOnBoard();  // two quick taps on one tile, which offer a blocked tile for a gem
     bool anyPlaneTurning() const;
+    // The gems held, and the times the scene's cube boards have shown their tile-conversion popups.
+    struct GemLedger {
+        int gems = 0;
+        int shows = 0;
+        Handle<CubeLevelManager> manager;  // gone after the event: another scene was loaded
+    };
+    GemLedger gemLedger() const;
+    void checkGemsSpent(const GemLedger& before);
 
     World& world_;
     std::mt19937_64 rng_;
@@ -61,6 +77,9 @@ private:
     bool secondFingerDown_ = false;
     std::string tileFace_;
     SoakStats stats_;
+    std::vector<std::string> eventFaults_;
+    Handle<CubeLevelManager> ledgerScene_;  // the scene whose spent gems are counted
+    int gemsSpent_ = 0;
 };
 
 }  // namespace mv::soak

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "board/box_cube_anim.h"
+#include "board/plane_rotator.h"
 #include "board/walk_script.h"
 #include "core/object.h"
 #include "core/physics.h"
@@ -63,10 +63,12 @@ Transform* childNamed(const Transform& parent, std::string_view name) {
     return nullptr;
 }
 
-void checkBoard(const Object& root, const Transform& body, std::vector<std::string>& faults) {
+void checkBoard(const Object& root, const Transform& body, bool paused, std::vector<std::string>& faults) {
     int planes = 0;
     for (const Transform* c : root.transform().children()) {
-        if (!c->object().getComponent<BoxCubeAnim>()) continue;
+        if (!c->object().getComponent<PlaneRotator>()) continue;
+        // A turn the paused game holds halfway is no fault: it goes on when the game does.
+        if (paused && c->object().activeSelf()) return;
         ++planes;
         for (const Transform* held : c->children())
             faults.push_back("plane " + where(c->object()) + " still holds " + where(held->object()));
@@ -157,7 +159,8 @@ std::vector<std::string> boardFaults(const World& world) {
     std::vector<std::string> faults;
     for (const Object* o : world.allObjects()) {
         if (o->name() != "Board") continue;
-        if (const Transform* body = childNamed(o->transform(), "CubeBody")) checkBoard(*o, *body, faults);
+        if (const Transform* body = childNamed(o->transform(), "CubeBody"))
+            checkBoard(*o, *body, world.timeScale() == 0.0f, faults);
     }
     return faults;
 }

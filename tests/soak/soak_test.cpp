@@ -28,6 +28,8 @@ TEST_P(Soak, KeepsEveryInvariantUnderRandomInput) {
         SoakDriver driver(*world, seed);
         driver.play(kEventsPerRun);
         driver.settle();
+        for (const std::string& fault : driver.eventFaults())
+            ADD_FAILURE() << soakCase.label() << " seed " << seed << ": " << fault;
         for (const std::string& fault : allFaults(*world))
             ADD_FAILURE() << soakCase.label() << " seed " << seed << ": " << fault;
     }

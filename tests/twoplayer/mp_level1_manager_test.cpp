@@ -233,6 +233,8 @@ TEST(MPLevel1Manager, EachPlayersAnswersWorkOnThatPlayersBoard) {
     f.frames(1);
     for (size_t i = 0; i < 2; ++i) f.up(static_cast<int>(i));
     f.frames(1);
+    // Both characters have shown their popups.
+    for (int i = 0; i < 2; ++i) ++f.manager->boardPlay(i)->popupShows;
 
     f.manager->OnYesClick();
     EXPECT_EQ(cubeOf(0, t)->layer(), layers::WalkableCubeLayer);

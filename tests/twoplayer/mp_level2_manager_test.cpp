@@ -215,6 +215,7 @@ TEST(MPLevel2Manager, YesSpendsOneGemAndNeverLeavesTheCountBelowNothing) {
     MPLevel2Manager& m = w.manager();
     m.board.swipe.Obstacle = w.tile(Face::Top, 8).handle();
     setShown(m.board.ObsPopup, true);
+    ++m.board.popupShows;  // as the character does when it shows the popup
     w.menu().islevelUIOpen = true;
     const int clicks = w.played(clip_names::kClick);
     const float left = m.elapsed();
