@@ -71,24 +71,32 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::unique_ptr<Asse
     return world;
 }
 
-// --scene, else the line puzzle's boot for `--boot lines`, else the build's first scene, else nothing (an
-// empty screen).
+// --scene, else the line puzzle's boot for `--boot lines`, else the build's first scene, else none (an empty
+// screen).
+std::string firstScene(const AppOptions& options, const SceneRegistry& scenes) {
+    if (options.scene) return *options.scene;
+    if (options.boot == BootGame::lines) return std::string(kLinesBootScene);
+    const std::vector<std::string> names = scenes.names();
+    return names.empty() ? std::string() : names.front();
+}
+
 bool startScene(World& world, const AppOptions& options, std::ostream& err) {
-    if (options.scene) {
-        if (!world.scenes().find(*options.scene)) {
-            err << "morravel: --scene: no scene named " << *options.scene << " in the build\n";
-            return false;
-        }
-        world.loadSceneNow(*options.scene);
-        return true;
+    if (options.scene && !world.scenes().find(*options.scene)) {
+        err << "morravel: --scene: no scene named " << *options.scene << " in the build\n";
+        return false;
     }
-    if (options.boot == BootGame::lines) {
-        world.loadSceneNow(kLinesBootScene);
-        return true;
-    }
-    const std::vector<std::string> names = world.scenes().names();
-    if (!names.empty()) world.loadSceneNow(names.front());
+    const std::string first = firstScene(options, world.scenes());
+    if (!first.empty()) world.loadSceneNow(first);
     return true;
+}
+
+// The window shows the first scene's backdrop at once; shaders, fonts, audio and the scene are made behind
+// it.
+void showFirstBackdrop(GlWindow& window, const AppOptions& options) {
+    SceneRegistry scenes;
+    registerScenes(scenes);
+    if (const std::optional<Vec4> backdrop = startBackdrop(firstScene(options, scenes)))
+        window.showColour(*backdrop);
 }
 
 // After each frame of the world, so the notice comes on the frame saving stops working.
@@ -186,6 +194,7 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
         if (!screenshot) err << kHowToPlayAnyway;
         return kExitFailed;
     }
+    if (!screenshot) showFirstBackdrop(*opened.window, options);
     CreatedRenderer created = GlRenderer::create({data.assets->dir(), {}});
     if (!created.renderer) {
         err << "morravel: the renderer did not start: " << created.error << '\n';

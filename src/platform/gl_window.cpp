@@ -1,6 +1,7 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 
@@ -90,6 +91,16 @@ ScreenSize GlWindow::windowSize() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void GlWindow::showColour(Vec4 colour) {
+    const ScreenSize size = drawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.width, size.height);
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    swap();
 }
 
 }  // namespace mv

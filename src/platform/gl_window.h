@@ -35,6 +35,8 @@ public:
     ScreenSize windowSize() const;
     bool vsync() const { return vsync_; }
     void swap();
+    // Fills the window with one colour and shows it: a first picture long before the first frame is drawn.
+    void showColour(Vec4 colour);
 
     SDL_Window* sdlWindow() const { return window_; }
 
