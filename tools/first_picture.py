@@ -145,8 +145,10 @@ def main():
     for binary, runs in results.items():
         mapped = statistics.median(r[0] for r in runs)
         picture = statistics.median(r[1] for r in runs)
+        after = statistics.median(r[1] - r[0] for r in runs)
         print(f'  {binary}: window mapped {mapped * 1000:.0f} ms, first picture {picture * 1000:.0f} ms '
-              f'(range {min(r[1] for r in runs) * 1000:.0f}-{max(r[1] for r in runs) * 1000:.0f} ms)')
+              f'(range {min(r[1] for r in runs) * 1000:.0f}-{max(r[1] for r in runs) * 1000:.0f} ms), '
+              f'{after * 1000:.0f} ms after the mapping')
     return 0
 
 

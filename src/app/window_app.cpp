@@ -92,11 +92,10 @@ bool startScene(World& world, const AppOptions& options, std::ostream& err) {
 
 // The window shows the first scene's backdrop at once; shaders, fonts, audio and the scene are made behind
 // it.
-void showFirstBackdrop(GlWindow& window, const AppOptions& options) {
+std::optional<Vec4> firstBackdrop(const AppOptions& options) {
     SceneRegistry scenes;
     registerScenes(scenes);
-    if (const std::optional<Vec4> backdrop = startBackdrop(firstScene(options, scenes)))
-        window.showColour(*backdrop);
+    return startBackdrop(firstScene(options, scenes));
 }
 
 // After each frame of the world, so the notice comes on the frame saving stops working.
@@ -188,13 +187,13 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
     settings.height = options.windowHeight;
     settings.offscreen = screenshot;
     settings.vsync = !screenshot;
+    if (!screenshot) settings.firstColour = firstBackdrop(options);
     OpenedWindow opened = GlWindow::open(settings);
     if (!opened.window) {
         err << "morravel: " << opened.error << '\n';
         if (!screenshot) err << kHowToPlayAnyway;
         return kExitFailed;
     }
-    if (!screenshot) showFirstBackdrop(*opened.window, options);
     CreatedRenderer created = GlRenderer::create({data.assets->dir(), {}});
     if (!created.renderer) {
         err << "morravel: the renderer did not start: " << created.error << '\n';
