@@ -8,6 +8,7 @@ games given with --game are launched in turn, interleaved, so a busy machine slo
 of each are printed.
 
     python3 tools/first_picture.py --game build/morravel [--game OTHER] [--runs 5] [--args "--scene Menu"]
+                                   [--audio-driver dummy | --audio-driver ""]
 """
 import argparse
 import ctypes
@@ -83,7 +84,7 @@ def shows_a_picture(pixels):
     return bool(pixels.strip(b'\0'))
 
 
-def launch(binary, args, width, height, timeout):
+def launch(binary, args, width, height, timeout, audio_driver):
     """One launch: (seconds to the window, seconds to the first picture)."""
     with tempfile.TemporaryDirectory(prefix='morravel-first-picture-') as work:
         display = VirtualDisplay(width, height, work)
@@ -91,7 +92,10 @@ def launch(binary, args, width, height, timeout):
             if shows_a_picture(screen_pixels(display)):
                 raise SystemExit('the empty virtual screen is not black; cannot tell the first picture')
             watcher = MapWatcher(display.name)
-            env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER='dummy')
+            env = dict(os.environ, DISPLAY=display.name)
+            env.pop('SDL_AUDIODRIVER', None)
+            if audio_driver:
+                env['SDL_AUDIODRIVER'] = audio_driver
             env.pop('WAYLAND_DISPLAY', None)
             env.pop('SDL_VIDEODRIVER', None)
             start = time.monotonic()
@@ -126,6 +130,8 @@ def main():
     parser.add_argument('--args', default='', help="the game's arguments, as one shell-quoted string")
     parser.add_argument('--size', default='720x1280')
     parser.add_argument('--timeout', type=float, default=20.0)
+    parser.add_argument('--audio-driver', default='dummy',
+                        help="SDL's audio driver for the game; empty: SDL's own search, as a player's start")
     args = parser.parse_args()
     width, height = (int(v) for v in args.size.split('x'))
     extra = shlex.split(args.args)
@@ -133,7 +139,7 @@ def main():
     try:
         for run in range(args.runs):
             for binary in args.game:
-                mapped, picture = launch(binary, extra, width, height, args.timeout)
+                mapped, picture = launch(binary, extra, width, height, args.timeout, args.audio_driver)
                 results[binary].append((mapped, picture))
                 print(f'run {run + 1} {binary}: window {mapped * 1000:.0f} ms, first picture {picture * 1000:.0f} ms',
                       flush=True)
