@@ -8,10 +8,16 @@ the shared libraries mapped (/proc/PID/maps). Several games given with --game ar
 case, so a busy machine slows them alike.
 
     python3 tools/footprint.py --game build/morravel [--game OTHER] [--settle 3] [--case Boot ...] [--libs]
+                               [--bare build/tests/morravel_bare_window]
+
+With --bare, the game's window with nothing in it is measured first, and each case also shows the game's own
+share: its resident set less the bare window's.
 """
 import argparse
 import os
 import re
+import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -74,6 +80,20 @@ def measure(binary, display, work, case, settle):
         game.quit()
 
 
+def measure_bare(binary, display, settle):
+    env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER='dummy')
+    env.pop('WAYLAND_DISPLAY', None)
+    bare = subprocess.Popen([binary], env=env)
+    try:
+        time.sleep(settle)
+        if bare.poll() is not None:
+            raise SystemExit(f'{binary} ended with {bare.returncode}')
+        return read_memory(bare.pid)
+    finally:
+        bare.send_signal(signal.SIGTERM)
+        bare.wait(timeout=30)
+
+
 def mib(value):
     return f'{value / 1024:6.1f}'
 
@@ -85,12 +105,12 @@ def main():
     parser.add_argument('--settle', type=float, default=3.0, help='seconds the scene plays before reading')
     parser.add_argument('--case', action='append', choices=[c[0] for c in CASES], help='only these cases')
     parser.add_argument('--libs', action='store_true', help='list the libraries each game has mapped')
+    parser.add_argument('--bare', help='the bare window (morravel_bare_window), whose footprint is the baseline')
     args = parser.parse_args()
     cases = [c for c in CASES if not args.case or c[0] in args.case]
     width, height = (int(v) for v in args.size.split('x'))
     worst = {g: (0, '') for g in args.game}
     libraries = {g: set() for g in args.game}
-    print(f'{"case":18} {"game":40} {"RSS":>6} {"peak":>6} {"anon":>6} {"libs":>6} {"GL":>6} {"count":>5}  (MiB)')
     with tempfile.TemporaryDirectory(prefix='morravel-footprint-') as work:
         try:
             display = VirtualDisplay(width, height, work)
@@ -98,6 +118,14 @@ def main():
             print(f'footprint: {e}', file=sys.stderr)
             return 77
         try:
+            base = 0
+            if args.bare:
+                m, paths = measure_bare(args.bare, display, args.settle)
+                base = m['VmRSS']
+                print(f'bare window: {mib(m["VmRSS"]).strip()} MiB resident ({mib(m["RssAnon"]).strip()} anonymous, '
+                      f'{mib(m["DriverFiles"]).strip()} of GL driver files), {len(paths)} shared libraries\n')
+            print(f'{"case":18} {"game":40} {"RSS":>6} {"peak":>6} {"anon":>6} {"libs":>6} {"GL":>6} {"count":>5}'
+                  + (f' {"own":>6}' if base else '') + '  (MiB)')
             for case in cases:
                 for binary in args.game:
                     m, paths = measure(binary, display, work, case, args.settle)
@@ -105,13 +133,15 @@ def main():
                     if m['VmRSS'] > worst[binary][0]:
                         worst[binary] = (m['VmRSS'], case[0])
                     print(f'{case[0]:18} {binary[-40:]:40} {mib(m["VmRSS"])} {mib(m["VmHWM"])} {mib(m["RssAnon"])} '
-                          f'{mib(m["LibraryFiles"])} {mib(m["DriverFiles"])} {len(paths):5}', flush=True)
+                          f'{mib(m["LibraryFiles"])} {mib(m["DriverFiles"])} {len(paths):5}'
+                          + (f' {mib(m["VmRSS"] - base)}' if base else ''), flush=True)
         finally:
             display.close()
     print()
     for binary in args.game:
         rss, case = worst[binary]
-        print(f'{binary}: most resident {rss / 1024:.1f} MiB ({case}); {len(libraries[binary])} shared libraries')
+        own = f', own share {(rss - base) / 1024:.1f} MiB' if base else ''
+        print(f'{binary}: most resident {rss / 1024:.1f} MiB ({case}{own}); {len(libraries[binary])} shared libraries')
         if args.libs:
             for path in sorted(libraries[binary]):
                 print('    ' + path)
