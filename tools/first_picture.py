@@ -3,7 +3,8 @@
 
 Each launch starts the game on a fresh store in a new virtual X server and times, from just before the
 program is started, the moment its window is mapped (an X MapNotify seen on the root window) and the moment
-the screen first shows anything but black (the server's -fbdir screen file, read over and over). Several
+the screen first shows anything but black (the server's -fbdir screen file, read over and over), then the
+moment it first shows more than one colour, the scene's first frame drawn over the backdrop. Several
 games given with --game are launched in turn, interleaved, so a busy machine slows them alike; the medians
 of each are printed.
 
@@ -84,8 +85,13 @@ def shows_a_picture(pixels):
     return bool(pixels.strip(b'\0'))
 
 
+def shows_a_scene(pixels):
+    # More than one colour: the first frame is drawn, not just the backdrop.
+    return pixels.count(pixels[:4]) * 4 != len(pixels)
+
+
 def launch(binary, args, width, height, timeout, audio_driver):
-    """One launch: (seconds to the window, seconds to the first picture)."""
+    """One launch: seconds to the window, to the first picture and to the first frame of the scene."""
     with tempfile.TemporaryDirectory(prefix='morravel-first-picture-') as work:
         display = VirtualDisplay(width, height, work)
         try:
@@ -102,23 +108,27 @@ def launch(binary, args, width, height, timeout, audio_driver):
             game = subprocess.Popen([binary, '--prefs', os.path.join(work, 'prefs.sqlite'), '--size',
                                      f'{width}x{height}', *args], stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL, env=env)
-            picture_at = None
+            picture_at = scene_at = None
             try:
-                while picture_at is None and time.monotonic() - start < timeout:
+                while scene_at is None and time.monotonic() - start < timeout:
                     if game.poll() is not None:
-                        raise SystemExit(f'{binary} ended with {game.returncode} before its first picture')
-                    if shows_a_picture(screen_pixels(display)):
-                        picture_at = time.monotonic()
+                        raise SystemExit(f'{binary} ended with {game.returncode} before its first frame')
+                    pixels = screen_pixels(display)
+                    now = time.monotonic()
+                    if picture_at is None and shows_a_picture(pixels):
+                        picture_at = now
+                    if picture_at is not None and shows_a_scene(pixels):
+                        scene_at = now
                     else:
                         time.sleep(0.001)
             finally:
                 game.terminate()
                 game.wait(timeout=30)
                 watcher.close()
-            if picture_at is None:
-                raise SystemExit(f'{binary} showed no picture within {timeout} s')
+            if scene_at is None:
+                raise SystemExit(f'{binary} drew no frame within {timeout} s')
             mapped = watcher.mapped_at - start if watcher.mapped_at else float('nan')
-            return mapped, picture_at - start
+            return mapped, picture_at - start, scene_at - start
         finally:
             display.close()
 
@@ -139,10 +149,10 @@ def main():
     try:
         for run in range(args.runs):
             for binary in args.game:
-                mapped, picture = launch(binary, extra, width, height, args.timeout, args.audio_driver)
-                results[binary].append((mapped, picture))
-                print(f'run {run + 1} {binary}: window {mapped * 1000:.0f} ms, first picture {picture * 1000:.0f} ms',
-                      flush=True)
+                mapped, picture, scene = launch(binary, extra, width, height, args.timeout, args.audio_driver)
+                results[binary].append((mapped, picture, scene))
+                print(f'run {run + 1} {binary}: window {mapped * 1000:.0f} ms, first picture {picture * 1000:.0f} ms, '
+                      f'scene drawn {scene * 1000:.0f} ms', flush=True)
     except NoDisplay as e:
         print(f'first_picture: {e}', file=sys.stderr)
         return 77
@@ -152,9 +162,10 @@ def main():
         mapped = statistics.median(r[0] for r in runs)
         picture = statistics.median(r[1] for r in runs)
         after = statistics.median(r[1] - r[0] for r in runs)
+        scene = statistics.median(r[2] for r in runs)
         print(f'  {binary}: window mapped {mapped * 1000:.0f} ms, first picture {picture * 1000:.0f} ms '
               f'(range {min(r[1] for r in runs) * 1000:.0f}-{max(r[1] for r in runs) * 1000:.0f} ms), '
-              f'{after * 1000:.0f} ms after the mapping')
+              f'{after * 1000:.0f} ms after the mapping; scene drawn {scene * 1000:.0f} ms')
     return 0
 
 
