@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config ninja-build
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
     libepoxy-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
     libglm-dev libpugixml-dev libsqlite3-dev libcli11-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -71,24 +71,31 @@ std::unique_ptr<World> makeWorld(const AppOptions& options, std::unique_ptr<Asse
     return world;
 }
 
-// --scene, else the line puzzle's boot for `--boot lines`, else the build's first scene, else nothing (an
-// empty screen).
+// --scene, else the line puzzle's boot for `--boot lines`, else the build's first scene, else none (an empty
+// screen).
+std::string firstScene(const AppOptions& options, const SceneRegistry& scenes) {
+    if (options.scene) return *options.scene;
+    if (options.boot == BootGame::lines) return std::string(kLinesBootScene);
+    const std::vector<std::string> names = scenes.names();
+    return names.empty() ? std::string() : names.front();
+}
+
 bool startScene(World& world, const AppOptions& options, std::ostream& err) {
-    if (options.scene) {
-        if (!world.scenes().find(*options.scene)) {
-            err << "morravel: --scene: no scene named " << *options.scene << " in the build\n";
-            return false;
-        }
-        world.loadSceneNow(*options.scene);
-        return true;
+    if (options.scene && !world.scenes().find(*options.scene)) {
+        err << "morravel: --scene: no scene named " << *options.scene << " in the build\n";
+        return false;
     }
-    if (options.boot == BootGame::lines) {
-        world.loadSceneNow(kLinesBootScene);
-        return true;
-    }
-    const std::vector<std::string> names = world.scenes().names();
-    if (!names.empty()) world.loadSceneNow(names.front());
+    const std::string first = firstScene(options, world.scenes());
+    if (!first.empty()) world.loadSceneNow(first);
     return true;
+}
+
+// The window shows the first scene's backdrop at once; shaders, fonts, audio and the scene are made behind
+// it.
+std::optional<Vec4> firstBackdrop(const AppOptions& options) {
+    SceneRegistry scenes;
+    registerScenes(scenes);
+    return startBackdrop(firstScene(options, scenes));
 }
 
 // After each frame of the world, so the notice comes on the frame saving stops working.
@@ -180,6 +187,7 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
     settings.height = options.windowHeight;
     settings.offscreen = screenshot;
     settings.vsync = !screenshot;
+    if (!screenshot) settings.firstColour = firstBackdrop(options);
     OpenedWindow opened = GlWindow::open(settings);
     if (!opened.window) {
         err << "morravel: " << opened.error << '\n';

@@ -1,10 +1,9 @@
 #include "platform/curl_http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace mv {
 namespace {
@@ -13,7 +12,8 @@ constexpr size_t kMostBodyBytes = 8u << 20;  // the game fetches small texts; an
 constexpr long kMostRedirects = 5;
 
 struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    const CurlLibrary* curl;
+    void operator()(CURL* c) const { curl->easyCleanup(c); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 
@@ -50,34 +50,35 @@ std::string noProxyList() {
     return list;
 }
 
-HttpResult fetch(const std::string& url, HttpTimeouts timeouts, const HttpExchange& exchange) {
-    Easy easy(curl_easy_init());
+HttpResult fetch(const CurlLibrary& curl, const std::string& url, HttpTimeouts timeouts,
+                 const HttpExchange& exchange) {
+    Easy easy(curl.easyInit(), EasyDeleter{&curl});
     if (!easy) return {0, {}, "cannot start a transfer"};
     Transfer transfer;
     transfer.exchange = &exchange;
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string noProxy = noProxyList();
     CURL* c = easy.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, millis(timeouts.connectSeconds));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, millis(timeouts.totalSeconds));
-    curl_easy_setopt(c, CURLOPT_NOPROXY, noProxy.c_str());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl.easySetopt(c, CURLOPT_URL, url.c_str());
+    curl.easySetopt(c, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(c, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl.easySetopt(c, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    curl.easySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, millis(timeouts.connectSeconds));
+    curl.easySetopt(c, CURLOPT_TIMEOUT_MS, millis(timeouts.totalSeconds));
+    curl.easySetopt(c, CURLOPT_NOPROXY, noProxy.c_str());
+    curl.easySetopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl.easySetopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    curl.easySetopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl.easySetopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl.easySetopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl.easySetopt(c, CURLOPT_XFERINFODATA, &transfer);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = curl.easyPerform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     HttpResult result{static_cast<int>(status), std::move(transfer.body), {}};
     if (code != CURLE_OK) {
         if (transfer.tooLarge)
@@ -85,7 +86,7 @@ HttpResult fetch(const std::string& url, HttpTimeouts timeouts, const HttpExchan
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             result.error = "cancelled";
         else
-            result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+            result.error = errorText[0] ? errorText : curl.easyStrerror(code);
     } else if (status < 200 || status >= 300) {
         result.error = "HTTP status " + std::to_string(status);
     }
@@ -94,24 +95,29 @@ HttpResult fetch(const std::string& url, HttpTimeouts timeouts, const HttpExchan
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() : globalReady_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {}
+CurlHttpClient::CurlHttpClient(std::string libraryName) : libraryName_(std::move(libraryName)) {}
 
 CurlHttpClient::~CurlHttpClient() {
     for (Worker& w : workers_) w.exchange->cancel();
-    workers_.clear();  // joins
-    if (globalReady_) curl_global_cleanup();
+    workers_.clear();  // joins, before the library goes
 }
 
 HttpRequest CurlHttpClient::get(std::string_view url, HttpTimeouts timeouts) {
     std::erase_if(workers_, [](const Worker& w) { return w.exchange->finished(); });
     auto exchange = std::make_shared<HttpExchange>();
-    if (!globalReady_) {
-        exchange->finish({0, {}, "the HTTP library could not start"});
+    if (!curl_ && loadError_.empty()) {
+        LoadedCurl loaded = CurlLibrary::load(libraryName_.c_str());
+        curl_ = std::move(loaded.curl);
+        loadError_ = std::move(loaded.error);
+    }
+    if (!curl_) {
+        exchange->finish({0, {}, "the HTTP library could not start: " + loadError_});
         return HttpRequest(exchange);
     }
     Worker w{exchange, {}};
-    w.thread = std::jthread(
-        [exchange, url = std::string(url), timeouts] { exchange->finish(fetch(url, timeouts, *exchange)); });
+    w.thread = std::jthread([&curl = *curl_, exchange, url = std::string(url), timeouts] {
+        exchange->finish(fetch(curl, url, timeouts, *exchange));
+    });
     workers_.push_back(std::move(w));
     return HttpRequest(std::move(exchange));
 }

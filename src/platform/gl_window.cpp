@@ -1,6 +1,7 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 
@@ -47,7 +48,8 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Mapped only once its context can draw, so its first picture comes with it.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (settings.resizable && !settings.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   settings.width, settings.height, flags);
@@ -65,6 +67,14 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
     // Late swaps tear rather than halve the frame rate where the driver allows it.
     w->vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    // The driver makes its buffers on the first draw: done before the window is mapped, the colour is
+    // presented the moment it is.
+    if (settings.firstColour) w->fill(*settings.firstColour);
+    if (!settings.offscreen) SDL_ShowWindow(w->window_);
+    if (settings.firstColour) {
+        w->fill(*settings.firstColour);
+        w->swap();
+    }
     opened.window = std::move(w);
     return opened;
 }
@@ -90,6 +100,15 @@ ScreenSize GlWindow::windowSize() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void GlWindow::fill(Vec4 colour) const {
+    const ScreenSize size = drawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.width, size.height);
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace mv

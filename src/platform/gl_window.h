@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/world.h"
@@ -18,6 +19,9 @@ struct WindowSettings {
     bool offscreen = false;
     bool resizable = true;
     bool vsync = true;
+    // What the window shows from the moment it is mapped, long before the first frame is drawn; none: black
+    // until then.
+    std::optional<Vec4> firstColour;
 };
 
 struct OpenedWindow;
@@ -40,6 +44,7 @@ public:
 
 private:
     GlWindow() = default;
+    void fill(Vec4 colour) const;
 
     bool videoStarted_ = false;
     bool glLoaded_ = false;

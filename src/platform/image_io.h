@@ -1,4 +1,4 @@
-// PNG files in and out, through SDL_image.
+// PNG files in and out, through libpng.
 #pragma once
 
 #include <filesystem>

@@ -9,10 +9,10 @@ struct FreeStream {
 
 }  // namespace
 
-std::unique_ptr<MixChunk> MixChunk::fromClip(const AudioClip& clip, const MixerSpec& spec,
-                                             std::string& error) {
+std::shared_ptr<const SoundSamples> convertClip(const AudioClip& clip, const MixerSpec& spec,
+                                                std::string& error) {
     std::unique_ptr<SDL_AudioStream, FreeStream> stream(SDL_NewAudioStream(
-        AUDIO_F32SYS, 1, clip.sampleRate(), spec.format, static_cast<Uint8>(spec.channels), spec.frequency));
+        AUDIO_F32SYS, 1, clip.sampleRate(), AUDIO_S16SYS, static_cast<Uint8>(spec.channels), spec.frequency));
     const auto samples = clip.samples();
     const int inBytes = static_cast<int>(samples.size_bytes());
     if (!stream || SDL_AudioStreamPut(stream.get(), samples.data(), inBytes) != 0 ||
@@ -20,22 +20,17 @@ std::unique_ptr<MixChunk> MixChunk::fromClip(const AudioClip& clip, const MixerS
         error = SDL_GetError();
         return nullptr;
     }
-    auto out = std::unique_ptr<MixChunk>(new MixChunk());
-    out->bytes_.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
+    auto out = std::make_shared<SoundSamples>(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())) /
+                                              sizeof(std::int16_t));
     const int got =
-        SDL_AudioStreamGet(stream.get(), out->bytes_.data(), static_cast<int>(out->bytes_.size()));
+        SDL_AudioStreamGet(stream.get(), out->data(), static_cast<int>(out->size() * sizeof(std::int16_t)));
     if (got < 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    out->bytes_.resize(static_cast<size_t>(got));
-    if (out->bytes_.empty())
-        out->bytes_.resize(static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels));
-    out->chunk_.reset(Mix_QuickLoad_RAW(out->bytes_.data(), static_cast<Uint32>(out->bytes_.size())));
-    if (!out->chunk_) {
-        error = Mix_GetError();
-        return nullptr;
-    }
+    out->resize(static_cast<size_t>(got) / sizeof(std::int16_t) / static_cast<size_t>(spec.channels) *
+                static_cast<size_t>(spec.channels));
+    if (out->empty()) out->resize(static_cast<size_t>(spec.channels));
     return out;
 }
 

@@ -1,4 +1,5 @@
-// Sound through SDL_mixer: each source plays its main sound and its one-shots on mixer channels of its own.
+// Sound through SDL's audio device and our own mixer (the clips are synthesised, so nothing is decoded): each
+// source plays its main sound and its one-shots on mixer channels of its own.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,8 @@ struct SdlAudioOptions {
 };
 
 // Opens the default audio device. Without one (CI has none) it returns the recorder instead and says so in
-// one log line; start-up never fails for want of sound. One mixer per process: a second open falls back too.
+// one log line; start-up never fails for want of sound. A second open falls back too where the
+// driver has a single device (SDL says it is already open).
 std::unique_ptr<AudioEngine> openSdlAudio(ClipLibrary clips, const SdlAudioOptions& options = {});
 
 }  // namespace mv

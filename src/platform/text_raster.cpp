@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "platform/sdl_surface.h"
@@ -26,21 +25,27 @@ std::filesystem::path defaultFontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-// TTF_Init counts its callers, so every rasterizer holds one reference of its own.
+// TTF_Init counts its callers, so every rasterizer holds one reference of its own. One face serves every
+// size: each size opened on its own would hold its own copy of the font's tables, about 0.3 MiB each.
 struct TextRasterizer::Fonts {
     std::filesystem::path path;
     bool initialised = false;
-    std::map<int, FontPtr> bySize;
+    FontPtr face;
+    int size = 0;
 
     ~Fonts() {
-        bySize.clear();
+        face.reset();
         if (initialised) TTF_Quit();
     }
 
-    TTF_Font* font(int size) {
-        auto it = bySize.find(size);
-        if (it == bySize.end()) it = bySize.emplace(size, FontPtr(TTF_OpenFont(path.c_str(), size))).first;
-        return it->second.get();
+    TTF_Font* font(int wanted) {
+        if (!face) {
+            face.reset(TTF_OpenFont(path.c_str(), wanted));
+            size = wanted;
+        } else if (wanted != size && TTF_SetFontSize(face.get(), wanted) == 0) {
+            size = wanted;
+        }
+        return face && size == wanted ? face.get() : nullptr;
     }
 };
 

@@ -22,7 +22,6 @@
 namespace mv {
 namespace {
 
-const Vec4 kNight{0.05f, 0.06f, 0.12f, 1.0f};
 constexpr float kMusicVolume = 0.5f;
 
 Animator& merryText(Object& title) {
@@ -36,7 +35,7 @@ Animator& merryText(Object& title) {
 
 BootScene buildBootScene(World& world) {
     BootScene scene;
-    addMainCamera(world, kNight);
+    addMainCamera(world, kBootBackdrop);
 
     Object& splash = world.createObject("Splash");
     scene.splash = handleOf(splash.addComponent<SplashScript>());
@@ -45,7 +44,7 @@ BootScene buildBootScene(World& world) {
     canvasObject.addComponent<Canvas>();
     canvasObject.addComponent<CanvasFit>();
     const UiKit ui{world};
-    Object& back = ui.cover(canvasObject, "SplashBackground", kNight);
+    Object& back = ui.cover(canvasObject, "SplashBackground", kBootBackdrop);
     Object& title = ui.panel(back, "Title", {600, 260}, {0, 120}, kPanel);
     ui.label(title, "Label", "Morravel", 96, {580, 200});
     ui.label(back, "TapHint", "Tap to start", 36, {600, 80}, {0, -240}, kAmber);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/handle.h"
+#include "core/math.h"
 
 namespace mv {
 
@@ -18,6 +19,9 @@ struct BootScene {
     Handle<BgSound> music;
     Handle<GameManager> starts;
 };
+
+// The night the splash stands on, camera and cover alike.
+inline const Vec4 kBootBackdrop{0.05f, 0.06f, 0.12f, 1.0f};
 
 BootScene buildBootScene(World& world);
 

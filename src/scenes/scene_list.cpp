@@ -13,6 +13,7 @@
 #include "scenes/hotseat_scene.h"
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
+#include "scenes/line_palette.h"
 #include "scenes/menu_scene.h"
 #include "scenes/race_scene.h"
 #include "scenes/tutorial_scene.h"
@@ -39,6 +40,12 @@ void registerScenes(SceneRegistry& registry) {
     registry.add(std::string(kLinesBootScene), [](World& world) { buildLineBootScene(world); });
     registry.add(std::string(scenes::MainMenu), [](World& world) { buildLineMenuScene(world); });
     registry.add(std::string(scenes::EndLessGameMode), [](World& world) { buildLineLevelScene(world); });
+}
+
+std::optional<Vec4> startBackdrop(std::string_view scene) {
+    if (scene == kBootScene) return kBootBackdrop;
+    if (scene == kLinesBootScene) return kLinePaper;
+    return std::nullopt;
 }
 
 std::vector<std::string_view> sceneDataFiles() {

@@ -1,8 +1,11 @@
 // The built game, run as a player's shell would run it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_process.h"
@@ -130,6 +133,22 @@ TEST_F(MorravelBinary, HeadlessScreensTakeTheSizeGiven) {
         EXPECT_EQ(e.code, 0) << e.err;
         EXPECT_EQ(e.out, c.out);
     }
+}
+
+// Every start maps what the program is linked against: the HTTP library is loaded by the first request
+// instead, and no image or sound decoders come along (textures and screenshots are PNG, the clips are
+// synthesised).
+TEST(MorravelLinks, NoLibraryThatOnlyARareRunOrNoRunUses) {
+    const std::string command = std::string("readelf -d '") + MORRAVEL_BINARY + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_NE(pipe, nullptr);
+    std::string needed;
+    char line[512];
+    while (fgets(line, sizeof line, pipe.get()))
+        if (std::string_view(line).find("(NEEDED)") != std::string_view::npos) needed += line;
+    ASSERT_NE(needed.find("libSDL2-2.0.so"), std::string::npos) << "readelf found no libraries:\n" << needed;
+    for (const char* unwanted : {"libcurl", "SDL2_image", "SDL2_mixer"})
+        EXPECT_EQ(needed.find(unwanted), std::string::npos) << unwanted << " in:\n" << needed;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ bool mayInclude(std::string_view from, std::string_view to) {
 
 // Angle-bracket headers that belong to one folder only: the backends to platform, the command line to app.
 std::string_view ownerOfSystemHeader(std::string_view header) {
-    static constexpr std::array<std::string_view, 7> kBackends = {"SDL",   "epoxy/",  "GL/", "sqlite3",
-                                                                  "curl/", "pugixml", "EGL/"};
+    static constexpr std::array<std::string_view, 8> kBackends = {"SDL",   "epoxy/",  "GL/",  "sqlite3",
+                                                                  "curl/", "pugixml", "EGL/", "png.h"};
     for (std::string_view prefix : kBackends)
         if (header.starts_with(prefix)) return "platform";
     if (header.starts_with("CLI/")) return "app";

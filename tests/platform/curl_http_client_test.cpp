@@ -87,5 +87,19 @@ TEST_F(CurlHttp, DroppingEveryCopyCancelsAndTheClientStillCloses) {
     // The fixture's client is destroyed next; it must not wait out the sixty seconds.
 }
 
+// A machine without libcurl still plays; only its requests fail, each saying why.
+TEST(CurlHttpWithoutTheLibrary, EveryRequestFailsNamingTheLibrary) {
+    CurlHttpClient client("libmorravel-no-such-curl.so.4");
+    for (int i = 0; i < 2; ++i) {
+        HttpRequest request = client.get("http://127.0.0.1:1/", {});
+        ASSERT_TRUE(request.done());
+        EXPECT_FALSE(request.result().ok());
+        EXPECT_NE(request.result().error.find("the HTTP library could not start: cannot load "
+                                              "libmorravel-no-such-curl.so.4"),
+                  std::string::npos)
+            << request.result().error;
+    }
+}
+
 }  // namespace
 }  // namespace mv::test
