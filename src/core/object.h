@@ -49,6 +49,7 @@ public:
     requires std::is_base_of_v<Component, T> T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.frameHooks_ = frameHooksOf<T>();
         attach(std::move(owned));
         return ref;
     }
