@@ -72,6 +72,7 @@ private:
     Object* owner_ = nullptr;
     Lifetime life_;
     std::uint8_t frameHooks_ = frame_hooks::all;  // see frameHooksOf
+    std::uint8_t kinds_ = 0;                      // see component_kinds::of
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

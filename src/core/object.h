@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/component.h"
+#include "core/component_kinds.h"
 #include "core/handle.h"
 #include "core/transform.h"
 
@@ -50,6 +51,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         ref.frameHooks_ = frameHooksOf<T>();
+        ref.kinds_ = component_kinds::of<T>();
         attach(std::move(owned));
         return ref;
     }
@@ -57,14 +59,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->lifetime().alive()) return t;
+            if (T* t = as<T>(*c); t && c->lifetime().alive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->lifetime().alive()) out.push_back(t);
+            if (T* t = as<T>(*c); t && c->lifetime().alive()) out.push_back(t);
         return out;
     }
     // Searches this object, then its children depth first.
@@ -81,6 +83,14 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
+
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (constexpr std::uint8_t kind = component_kinds::bitOf<std::remove_const_t<T>>; kind != 0)
+            return (c.kinds_ & kind) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
 
     void attach(std::unique_ptr<Component> component);
     void hierarchyChanged();  // parent changed: the effective active flag may have too
