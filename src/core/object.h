@@ -52,12 +52,14 @@ public:
         T& ref = *owned;
         ref.frameHooks_ = frameHooksOf<T>();
         ref.kinds_ = component_kinds::of<T>();
+        kinds_ |= ref.kinds_;
         attach(std::move(owned));
         return ref;
     }
 
     template <class T>
     T* getComponent() const {
+        if (!mayHold<T>()) return nullptr;
         for (const auto& c : components_)
             if (T* t = as<T>(*c); t && c->lifetime().alive()) return t;
         return nullptr;
@@ -65,6 +67,7 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        if (!mayHold<T>()) return out;
         for (const auto& c : components_)
             if (T* t = as<T>(*c); t && c->lifetime().alive()) out.push_back(t);
         return out;
@@ -84,6 +87,13 @@ private:
     friend class Transform;
     friend class Component;
 
+    // False when no component of the object was ever of kind T: most objects are looked at for kinds they
+    // do not hold.
+    template <class T>
+    bool mayHold() const {
+        constexpr std::uint8_t kind = component_kinds::bitOf<std::remove_const_t<T>>;
+        return kind == 0 || (kinds_ & kind) != 0;
+    }
     template <class T>
     static T* as(Component& c) {
         if constexpr (constexpr std::uint8_t kind = component_kinds::bitOf<std::remove_const_t<T>>; kind != 0)
@@ -107,6 +117,7 @@ private:
     bool awoken_ = false;
     bool pendingActivation_ = true;  // created while a scene or prefab was being built
     bool survivesLoads_ = false;
+    std::uint8_t kinds_ = 0;  // every component's kinds, ORed: components leave only with the object
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

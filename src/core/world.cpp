@@ -115,6 +115,7 @@ void World::destroyNow(Object& root) {
         }
         o->life_.end();
     }
+    objectsDied_ = true;
     if (Transform* p = root.transform().parent(); p && p->object().alive()) p->detachChild(&root.transform());
     root.transform().parent_ = nullptr;
 }
@@ -332,8 +333,10 @@ void World::processDestroys() {
 }
 
 void World::compactObjects() {
-    if (std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o || !o->alive(); }) > 0)
-        hookedStale_ = true;
+    if (!objectsDied_) return;
+    objectsDied_ = false;
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o || !o->alive(); });
+    hookedStale_ = true;
 }
 
 // ---------------------------------------------------------------- time and frames

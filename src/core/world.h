@@ -194,6 +194,7 @@ private:
     // component is attached or an object freed.
     std::array<std::vector<Object*>, 3> hooked_;
     bool hookedStale_ = true;
+    bool objectsDied_ = false;  // since the last compaction
     std::optional<LoadRequest> load_;
     std::string sceneName_;
     std::uint64_t nextSerial_ = 1;
