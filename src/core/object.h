@@ -67,10 +67,15 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        if (!mayHold<T>()) return out;
-        for (const auto& c : components_)
-            if (T* t = as<T>(*c); t && c->lifetime().alive()) out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // What getComponents lists, without making the list: for walks that run every frame.
+    template <class T, class F>
+    void forEachComponent(F&& f) const {
+        if (!mayHold<T>()) return;
+        for (const auto& c : components_)
+            if (T* t = as<T>(*c); t && c->lifetime().alive()) f(*t);
     }
     // Searches this object, then its children depth first.
     template <class T>

@@ -19,18 +19,18 @@ struct Walk {
 };
 
 GroupEffect withGroupsOf(const Object& o, GroupEffect effect) {
-    for (const CanvasGroup* g : o.getComponents<CanvasGroup>()) effect = combine(effect, *g);
+    o.forEachComponent<CanvasGroup>([&](const CanvasGroup& g) { effect = combine(effect, g); });
     return effect;
 }
 
 void walk(const Object& o, Walk here, std::vector<UiElement>& out) {
     const PixelRect drawn = here.placement.drawn();
-    for (Graphic* g : o.getComponents<Graphic>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        out.push_back({handleOf(*g), drawn, here.clip, here.groups.alpha,
-                       g->raycastTarget && here.groups.blocksRaycasts,
+    o.forEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.isActiveAndEnabled()) return;
+        out.push_back({handleOf(g), drawn, here.clip, here.groups.alpha,
+                       g.raycastTarget && here.groups.blocksRaycasts,
                        here.placement.canvasScale * std::abs(here.placement.mapping.scale.y)});
-    }
+    });
     if (const RectMask* mask = o.getComponent<RectMask>(); mask && mask->isActiveAndEnabled())
         here.clip = here.clip ? intersect(*here.clip, drawn) : drawn;
     for (const Transform* t : o.transform().children()) {
