@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/handle.h"
 #include "core/routine.h"
@@ -13,6 +14,15 @@ class Transform;
 class World;
 class Collider;
 class Collider2D;
+
+// The per-frame hooks a component's class overrides: the world calls only those, so a board of plain cubes
+// costs nothing per frame.
+namespace frame_hooks {
+inline constexpr std::uint8_t fixedUpdate = 1 << 0;
+inline constexpr std::uint8_t update = 1 << 1;
+inline constexpr std::uint8_t lateUpdate = 1 << 2;
+inline constexpr std::uint8_t all = fixedUpdate | update | lateUpdate;
+}  // namespace frame_hooks
 
 class Component {
 public:
@@ -34,7 +44,6 @@ public:
     void startRoutine(Routine routine);
     void startRoutine(Routine routine, Object& host);
     void stopAllRoutines();
-
 
     const Lifetime& lifetime() const { return life_; }
 
@@ -62,6 +71,8 @@ private:
 
     Object* owner_ = nullptr;
     Lifetime life_;
+    std::uint8_t frameHooks_ = frame_hooks::all;  // see frameHooksOf
+    std::uint8_t kinds_ = 0;                      // see component_kinds::of
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -71,6 +82,20 @@ private:
 
 // Game behaviours derive from this; it only names the role.
 class Behaviour : public Component {};
+
+// The frame hooks T declares or inherits from a class other than Component. A hook it cannot name (a private
+// override) counts as declared.
+template <class T>
+constexpr std::uint8_t frameHooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        hooks |= frame_hooks::fixedUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        hooks |= frame_hooks::update;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        hooks |= frame_hooks::lateUpdate;
+    return hooks;
+}
 
 template <class T>
 Handle<T> handleOf(T& component) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/component.h"
+#include "core/component_kinds.h"
 #include "core/handle.h"
 #include "core/transform.h"
 
@@ -49,22 +50,32 @@ public:
     requires std::is_base_of_v<Component, T> T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.frameHooks_ = frameHooksOf<T>();
+        ref.kinds_ = component_kinds::of<T>();
+        kinds_ |= ref.kinds_;
         attach(std::move(owned));
         return ref;
     }
 
     template <class T>
     T* getComponent() const {
+        if (!mayHold<T>()) return nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->lifetime().alive()) return t;
+            if (T* t = as<T>(*c); t && c->lifetime().alive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->lifetime().alive()) out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // What getComponents lists, without making the list: for walks that run every frame.
+    template <class T, class F>
+    void forEachComponent(F&& f) const {
+        if (!mayHold<T>()) return;
+        for (const auto& c : components_)
+            if (T* t = as<T>(*c); t && c->lifetime().alive()) f(*t);
     }
     // Searches this object, then its children depth first.
     template <class T>
@@ -81,6 +92,21 @@ private:
     friend class Transform;
     friend class Component;
 
+    // False when no component of the object was ever of kind T: most objects are looked at for kinds they
+    // do not hold.
+    template <class T>
+    bool mayHold() const {
+        constexpr std::uint8_t kind = component_kinds::bitOf<std::remove_const_t<T>>;
+        return kind == 0 || (kinds_ & kind) != 0;
+    }
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (constexpr std::uint8_t kind = component_kinds::bitOf<std::remove_const_t<T>>; kind != 0)
+            return (c.kinds_ & kind) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
+
     void attach(std::unique_ptr<Component> component);
     void hierarchyChanged();  // parent changed: the effective active flag may have too
     void refreshActive();
@@ -96,6 +122,7 @@ private:
     bool awoken_ = false;
     bool pendingActivation_ = true;  // created while a scene or prefab was being built
     bool survivesLoads_ = false;
+    std::uint8_t kinds_ = 0;  // every component's kinds, ORed: components leave only with the object
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

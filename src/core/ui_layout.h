@@ -47,7 +47,13 @@ struct UiMapping {
     Vec2 offset{0.0f};
 
     Vec2 apply(Vec2 p) const { return p * scale + offset; }
-    PixelRect apply(const PixelRect& r) const;
+    PixelRect apply(const PixelRect& r) const {
+        const Vec2 a = apply(r.min());
+        const Vec2 b = apply(r.max());
+        const Vec2 lo = glm::min(a, b);
+        const Vec2 hi = glm::max(a, b);
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
 };
 
 // Where one element is: its unscaled layout rect and the mapping its ancestors' and its own scales make.
@@ -63,8 +69,26 @@ struct UiPlacement {
 
 // The root of a canvas on a screen of `screen` pixels.
 UiPlacement rootPlacement(Vec2 screen, float canvasScale);
-// A child placed by `spec` with the object's local scale.
-UiPlacement placeChild(const UiPlacement& parent, const RectSpec& spec, Vec2 localScale);
+// A child placed by `spec` with the object's local scale. Inline, as the UI walk of every frame places
+// each element.
+inline UiPlacement placeChild(const UiPlacement& parent, const RectSpec& spec, Vec2 localScale) {
+    const float s = parent.canvasScale;
+    const Vec2 anchorLo = parent.layout.pointAt(spec.anchorMin);
+    const Vec2 anchorHi = parent.layout.pointAt(spec.anchorMax);
+    const Vec2 size = anchorHi - anchorLo + spec.sizeDelta * s;
+    const Vec2 anchorPivot = glm::mix(anchorLo, anchorHi, spec.pivot);
+    const Vec2 pivotPoint = anchorPivot + spec.anchoredPosition * s;
+    const Vec2 lo = pivotPoint - size * spec.pivot;
+
+    UiPlacement child;
+    child.layout = {lo.x, lo.y, size.x, size.y};
+    child.canvasScale = s;
+    // Scaling about the pivot, then the parent's mapping: p -> parent((p - pivot) * k + pivot).
+    const Vec2 k = localScale;
+    child.mapping.scale = parent.mapping.scale * k;
+    child.mapping.offset = parent.mapping.apply(pivotPoint - pivotPoint * k);
+    return child;
+}
 
 // Pixels per canvas unit for a reference resolution: match 0 follows the width, 1 the height, and values
 // between blend the two geometrically.

@@ -1,6 +1,7 @@
 #include "core/world.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mv {
 namespace {
@@ -114,6 +115,7 @@ void World::destroyNow(Object& root) {
         }
         o->life_.end();
     }
+    objectsDied_ = true;
     if (Transform* p = root.transform().parent(); p && p->object().alive()) p->detachChild(&root.transform());
     root.transform().parent_ = nullptr;
 }
@@ -121,6 +123,7 @@ void World::destroyNow(Object& root) {
 // ---------------------------------------------------------------- lifecycle
 
 void World::componentAttached(Component& c) {
+    if (c.frameHooks_ != 0) hookedStale_ = true;
     c.attached();
     Object& o = c.object();
     if (o.pendingActivation_ || !o.activeInHierarchy()) return;
@@ -196,15 +199,30 @@ void World::runStarts() {
     }
 }
 
-void World::forEachEnabled(void (Component::*hook)()) {
-    const size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Object* o = objects_[i].get();
-        if (!o) continue;
+const std::vector<Object*>& World::hookedObjects(std::uint8_t hook) {
+    if (hookedStale_) {
+        hookedStale_ = false;
+        for (auto& list : hooked_) list.clear();
+        for (const auto& o : objects_) {
+            if (!o) continue;
+            std::uint8_t hooks = 0;
+            for (const auto& c : o->components_) hooks |= c->frameHooks_;
+            for (size_t k = 0; k < hooked_.size(); ++k)
+                if (hooks & (1u << k)) hooked_[k].push_back(o.get());
+        }
+    }
+    return hooked_[static_cast<size_t>(std::countr_zero(hook))];
+}
+
+// Objects created during the pass are left out, as they were not in the list when it began; components
+// attached during it have not started, so they are not called either.
+void World::forEachEnabled(std::uint8_t hook, void (Component::*call)()) {
+    const std::vector<Object*>& objects = hookedObjects(hook);
+    for (Object* o : objects) {
         for (size_t j = 0; j < o->components_.size(); ++j) {
             if (!o->alive() || !o->activeInHierarchy()) break;
             Component& c = *o->components_[j];
-            if (c.started_ && c.enabled_ && c.life_.alive()) (c.*hook)();
+            if ((c.frameHooks_ & hook) && c.started_ && c.enabled_ && c.life_.alive()) (c.*call)();
         }
     }
 }
@@ -315,7 +333,10 @@ void World::processDestroys() {
 }
 
 void World::compactObjects() {
+    if (!objectsDied_) return;
+    objectsDied_ = false;
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o || !o->alive(); });
+    hookedStale_ = true;
 }
 
 // ---------------------------------------------------------------- time and frames
@@ -345,15 +366,15 @@ void World::runFrame(double realSeconds) {
     while (fixedAccumulator_ + kClockSlack >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.inFixedStep = true;
-        forEachEnabled(&Component::FixedUpdate);
+        forEachEnabled(frame_hooks::fixedUpdate, &Component::FixedUpdate);
         physics().step();
         ++clocks_.physicsSteps;
         time_.inFixedStep = false;
     }
 
-    forEachEnabled(&Component::Update);
+    forEachEnabled(frame_hooks::update, &Component::Update);
     routines_.resumeDue();
-    forEachEnabled(&Component::LateUpdate);
+    forEachEnabled(frame_hooks::lateUpdate, &Component::LateUpdate);
 
     processDestroys();
     processLoad();

@@ -6,6 +6,7 @@
 // the caller renders.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -163,7 +164,8 @@ private:
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void runStarts();
-    void forEachEnabled(void (Component::*hook)());
+    void forEachEnabled(std::uint8_t hook, void (Component::*call)());
+    const std::vector<Object*>& hookedObjects(std::uint8_t hook);
     void destroyNow(Object& o);
     void processDestroys();
     void processLoad();
@@ -188,6 +190,11 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::vector<Camera*> cameras_;
     std::vector<Canvas*> canvases_;
+    // Per frame hook, the objects in creation order with a component that overrides it; rebuilt when a
+    // component is attached or an object freed.
+    std::array<std::vector<Object*>, 3> hooked_;
+    bool hookedStale_ = true;
+    bool objectsDied_ = false;  // since the last compaction
     std::optional<LoadRequest> load_;
     std::string sceneName_;
     std::uint64_t nextSerial_ = 1;

@@ -41,7 +41,7 @@ void UiSystem::processInput(World& world) {
     std::erase_if(presses_, [](const auto& entry) { return !entry.second.held; });
     for (auto& [id, p] : presses_) p.seen = false;
 
-    const std::vector<UiElement> tree = collectUi(world);
+    const std::vector<UiElement> tree = collectUi(world, UiElements::pressTargets);
     const Input& input = world.input();
     if (input.touchCount() > 0) {
         for (const Touch& t : input.touches())
@@ -121,7 +121,7 @@ void UiSystem::end(Press& p, const std::vector<UiElement>& tree, Vec2 at) {
 
 bool UiSystem::isOverUi(const World& world, Vec2 screenPoint, int pointerId) const {
     if (auto it = overUi_.find(pointerId); it != overUi_.end()) return it->second;
-    return hitTest(collectUi(world), screenPoint) != nullptr;
+    return hitTest(collectUi(world, UiElements::pressTargets), screenPoint) != nullptr;
 }
 
 bool UiSystem::pressedLook(const Selectable& s) const {

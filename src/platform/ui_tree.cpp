@@ -13,31 +13,34 @@ namespace mv {
 namespace {
 
 struct Walk {
+    UiElements which;
     UiPlacement placement;
     GroupEffect groups;
     std::optional<PixelRect> clip;
 };
 
 GroupEffect withGroupsOf(const Object& o, GroupEffect effect) {
-    for (const CanvasGroup* g : o.getComponents<CanvasGroup>()) effect = combine(effect, *g);
+    o.forEachComponent<CanvasGroup>([&](const CanvasGroup& g) { effect = combine(effect, g); });
     return effect;
 }
 
 void walk(const Object& o, Walk here, std::vector<UiElement>& out) {
     const PixelRect drawn = here.placement.drawn();
-    for (Graphic* g : o.getComponents<Graphic>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        out.push_back({handleOf(*g), drawn, here.clip, here.groups.alpha,
-                       g->raycastTarget && here.groups.blocksRaycasts,
+    o.forEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.isActiveAndEnabled()) return;
+        const bool takesPresses = g.raycastTarget && here.groups.blocksRaycasts;
+        if (!takesPresses && here.which == UiElements::pressTargets) return;
+        out.push_back({handleOf(g), drawn, here.clip, here.groups.alpha, takesPresses,
                        here.placement.canvasScale * std::abs(here.placement.mapping.scale.y)});
-    }
+    });
     if (const RectMask* mask = o.getComponent<RectMask>(); mask && mask->isActiveAndEnabled())
         here.clip = here.clip ? intersect(*here.clip, drawn) : drawn;
     for (const Transform* t : o.transform().children()) {
         const Object& child = t->object();
         if (!child.activeInHierarchy()) continue;
         const RectTransform* rt = child.getComponent<RectTransform>();
-        Walk next{placeChild(here.placement, rt ? rt->spec() : RectSpec::stretch(),
+        Walk next{here.which,
+                  placeChild(here.placement, rt ? rt->spec() : RectSpec::stretch(),
                              Vec2(child.transform().localScale())),
                   withGroupsOf(child, here.groups), here.clip};
         walk(child, next, out);
@@ -46,7 +49,7 @@ void walk(const Object& o, Walk here, std::vector<UiElement>& out) {
 
 }  // namespace
 
-std::vector<UiElement> collectUi(const World& world) {
+std::vector<UiElement> collectUi(const World& world, UiElements which) {
     std::vector<Canvas*> roots;
     for (Canvas* c : world.canvases())
         if (c->isActiveAndEnabled() && rootCanvasOf(c->object()) == c) roots.push_back(c);
@@ -54,7 +57,7 @@ std::vector<UiElement> collectUi(const World& world) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiElement> out;
     for (const Canvas* c : roots)
-        walk(c->object(), {c->rootPlacement(), groupEffectOf(c->object()), std::nullopt}, out);
+        walk(c->object(), {which, c->rootPlacement(), groupEffectOf(c->object()), std::nullopt}, out);
     return out;
 }
 

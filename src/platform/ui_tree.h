@@ -23,9 +23,12 @@ struct UiElement {
     float fontScale = 1.0f;         // drawn pixels per font pixel
 };
 
+// All the graphics, or only those that take presses: what hit tests read, for a fraction of the handles.
+enum class UiElements { all, pressTargets };
+
 // Root canvases that are active and enabled, lowest sort order first (creation order among equals); under
 // each, depth first in sibling order. Inactive objects and disabled graphics are left out.
-std::vector<UiElement> collectUi(const World& world);
+std::vector<UiElement> collectUi(const World& world, UiElements which = UiElements::all);
 
 // The object of the topmost element that takes a press at the point.
 Object* hitTest(const std::vector<UiElement>& elements, Vec2 screenPoint);

@@ -51,8 +51,8 @@ TEST_F(Lifecycle, SceneObjectsWakeInCreationOrderAfterTheRecipeSetTheirFields) {
     runFrames(*world, 2);  // 2/60 s: one fixed step in the second frame
     EXPECT_THAT(journal, ElementsAre("first.Start", "second.Start", "first.Update", "second.Update",
                                      "first.LateUpdate", "second.LateUpdate", "first.FixedUpdate",
-                                     "second.FixedUpdate", "first.Update", "second.Update", "first.LateUpdate",
-                                     "second.LateUpdate"));
+                                     "second.FixedUpdate", "first.Update", "second.Update",
+                                     "first.LateUpdate", "second.LateUpdate"));
 }
 
 TEST_F(Lifecycle, EnableAndActivationTransitions) {
@@ -68,7 +68,8 @@ TEST_F(Lifecycle, EnableAndActivationTransitions) {
     r.setEnabled(false);
     o.setActive(false);
     o.setActive(true);  // a disabled component stays quiet
-    EXPECT_THAT(journal, ElementsAre("o.OnDisable", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.OnDisable"));
+    EXPECT_THAT(journal,
+                ElementsAre("o.OnDisable", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.OnDisable"));
 }
 
 TEST_F(Lifecycle, AwakeOnceWhenFirstActiveAndStartBeforeFirstUpdate) {
@@ -174,6 +175,49 @@ TEST_F(Lifecycle, DestroyImmediateInsideOwnUpdateIsSafe) {
     runFrames(*world, 2);
     EXPECT_FALSE(h);
     EXPECT_TRUE(only(journal, ".Update").empty());
+}
+
+// The world calls only the frame hooks a class overrides, from lists it keeps: they must still follow
+// creation order when a component arrives late, reach hooks inherited from a game base class, and forget
+// freed objects.
+TEST_F(Lifecycle, FrameHooksKeepCreationOrderForLateComponentsAndInheritedHooks) {
+    struct Ticking : Behaviour {
+        Journal* journal = nullptr;
+        void Update() override { journal->push_back(object().name() + ".Update"); }
+    };
+    struct InheritsTicking : Ticking {};
+    Object& early = world->createObject("early");
+    Object& doomed = world->createObject("doomed");
+    add(doomed);
+    add(world->createObject("late"));
+    runFrames(*world, 1);
+    early.addComponent<InheritsTicking>().journal = &journal;
+    world->destroy(doomed);
+    runFrames(*world, 1);
+    journal.clear();
+    runFrames(*world, 1);
+    EXPECT_THAT(only(journal, ".Update"), ElementsAre("early.Update", "late.Update"));
+}
+
+TEST_F(Lifecycle, AnObjectMadeDuringUpdateStartsAndUpdatesTheNextFrame) {
+    struct Spawner : Behaviour {
+        Journal* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            auto& r = world().createObject("spawned").addComponent<Recorder>();
+            r.journal = journal;
+        }
+    };
+    world->createObject("spawner").addComponent<Spawner>().journal = &journal;
+    runFrames(*world, 1);
+    EXPECT_THAT(journal, ElementsAre()) << "not started, so not updated in the frame that made it";
+    runFrames(*world, 1);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "spawned.Start");
+    EXPECT_THAT(only(journal, "Update"),
+                ElementsAre("spawned.FixedUpdate", "spawned.Update", "spawned.LateUpdate"));
 }
 
 TEST_F(Lifecycle, FindByNameAndTagInCreationOrderSkipsInactive) {

@@ -10,6 +10,7 @@
 #include "core/ui_scrollbar.h"
 #include "core/ui_slider.h"
 #include "platform/ui_fixture.h"
+#include "platform/ui_tree.h"
 
 namespace mv::test {
 namespace {
@@ -110,6 +111,35 @@ TEST(UiClick, TwoFingersClickTwoButtonsAtOnce) {
     runFrames(*b.world, 2);
     EXPECT_EQ(*b.under.clicks, 1);
     EXPECT_EQ(*b.top.clicks, 1);
+}
+
+// Presses and the over-UI test read only the elements that take presses: the same ones, in the same order
+// and places, as the whole tree holds, however deep they sit.
+TEST(UiOverTest, PressTargetsAreTheWholeTreesPressTakersInOrder) {
+    TwoButtons b;
+    World& w = *b.world;
+    Object& root = b.canvas->object();
+    addImage(w, root, "Decor", {50, 50}, {-300, 500}).raycastTarget = false;
+    Image& panel = addImage(w, root, "Panel", {400, 300}, {0, -400});
+    panel.object().addComponent<CanvasGroup>().blocksRaycasts = false;
+    addImage(w, panel.object(), "Locked", {100, 100});
+    Image& framed = addImage(w, root, "Framed", {300, 300}, {0, 400});
+    framed.object().addComponent<RectMask>();
+    addImage(w, framed.object(), "Inner", {100, 100}, {50, 0}).raycastTarget = false;
+    addImage(w, framed.object(), "Clipped", {400, 100}, {0, -100});
+    runFrames(w, 1);
+
+    std::vector<UiElement> expected;
+    for (const UiElement& e : collectUi(w))
+        if (e.takesPresses) expected.push_back(e);
+    const std::vector<UiElement> targets = collectUi(w, UiElements::pressTargets);
+    ASSERT_EQ(targets.size(), expected.size());
+    ASSERT_EQ(targets.size(), 4u) << "Under, Top, Framed, Clipped";
+    for (size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_EQ(targets[i].graphic.get(), expected[i].graphic.get());
+        EXPECT_EQ(targets[i].rect, expected[i].rect);
+        EXPECT_EQ(targets[i].clip, expected[i].clip);
+    }
 }
 
 TEST(UiOverTest, APressOnUiHoldsForThePointerUntilReleased) {
