@@ -14,6 +14,7 @@
 #include "platform/gl_sprites.h"
 #include "platform/gl_text_cache.h"
 #include "platform/gl_textures.h"
+#include "platform/overlay_cover.h"
 #include "platform/render_list.h"
 
 namespace mv {
@@ -29,6 +30,7 @@ struct SpriteRange {
     int first = 0;
     int count = 0;
     GLuint texture = 0;
+    bool opaque = false;  // a plain colour of full alpha: it replaces every pixel it covers
 };
 
 struct PixelRect {
@@ -65,7 +67,14 @@ struct GlRenderer::State {
     SpriteRange buildSprites(const DrawStep& step, const SceneDraws& draws, const Viewer& viewer);
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
-    void drawOverlay(World& world, const ScreenOverlay& overlay);
+    void planOverlay(World& world, const ScreenOverlay& overlay);
+    void drawOccluders();
+    void drawOverlay();
+    void drawSprites(const SpriteRange& range) const;
+    Mat4 overlayProjection() const {
+        return glm::ortho(0.0f, static_cast<float>(size.width), 0.0f, static_cast<float>(size.height), -1.0f,
+                          1.0f);
+    }
     void reportFont(World& world);
 
     MeshProgram meshProgram;
@@ -73,6 +82,10 @@ struct GlRenderer::State {
     GlBuffer instanceBuffer;
     std::array<std::unique_ptr<GlMesh>, std::size(kMeshKinds)> meshes;
     GlSprites sprites;
+    GlSprites overlaySprites;
+    std::vector<SpriteVertex> overlayVertices;
+    std::vector<SpriteRange> overlayRanges;  // the items to draw, in order
+    std::vector<SpriteRange> occluders;      // the opaque ones among them
     GlTextures textures;
     TextRasterizer rasterizer;
     GlTextCache texts;
@@ -106,9 +119,10 @@ void GlRenderer::State::render(World& world, const ScreenOverlay& overlay) {
         textureIds.push_back(textures.get(source, world.log()));
     if (!draws.texts.empty()) reportFont(world);
 
+    planOverlay(world, overlay);
     for (const Camera* camera : world.cameras())
         if (camera->isActiveAndEnabled()) drawCamera(world, *camera, draws, textureIds);
-    drawOverlay(world, overlay);
+    drawOverlay();
     glBindVertexArray(0);
     texts.endFrame();
 }
@@ -128,6 +142,8 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawOccluders();
+    glViewport(view.x, view.y, view.width, view.height);
 
     const PassPlan plan = planPass(draws, camera);
     const Viewer viewer = viewerOf(camera);
@@ -224,23 +240,34 @@ void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std:
         if (range.count == 0) continue;
         spriteProgram.program.use();
         glDisable(GL_CULL_FACE);
-        glBindTexture(GL_TEXTURE_2D, range.texture);
+        drawSprites(range);
         sprites.draw(range.first, range.count);
         ++stats.drawCalls;
     }
 }
 
-void GlRenderer::State::drawOverlay(World& world, const ScreenOverlay& overlay) {
-    if (overlay.empty()) return;
-    spriteVertices.clear();
+void GlRenderer::State::drawSprites(const SpriteRange& range) const {
+    setUniform(spriteProgram.plain, range.texture == textures.white() ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, range.texture);
+}
+
+// The overlay's geometry, before the cameras draw: what an opaque item covers they need not shade.
+void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay) {
+    overlayVertices.clear();
+    overlayRanges.clear();
+    occluders.clear();
     std::vector<SpriteRange> ranges;
+    std::vector<CoverItem> covers;
     for (const ScreenOverlay::Item& item : overlay.order) {
-        SpriteRange range{static_cast<int>(spriteVertices.size()), 0, textures.white()};
+        SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white()};
+        CoverItem cover;
         if (item.kind == ScreenOverlay::Item::Kind::quad) {
             const OverlayQuad& q = overlay.quads[static_cast<size_t>(item.index)];
             range.texture = textures.get(q.texture, world.log());
-            appendQuad(spriteVertices, Vec3(q.rect.x, q.rect.y, 0.0f), Vec3(q.rect.z, 0, 0),
+            range.opaque = range.texture == textures.white() && q.color.a >= 1.0f;
+            appendQuad(overlayVertices, Vec3(q.rect.x, q.rect.y, 0.0f), Vec3(q.rect.z, 0, 0),
                        Vec3(0, q.rect.w, 0), q.color, q.uvRect);
+            cover = {q.rect, range.opaque};
         } else {
             const OverlayText& t = overlay.texts[static_cast<size_t>(item.index)];
             reportFont(world);
@@ -250,29 +277,59 @@ void GlRenderer::State::drawOverlay(World& world, const ScreenOverlay& overlay) 
                 const Vec2 block(text->width, text->height);
                 // Whole pixels, so glyphs map one texel to one pixel and stay sharp.
                 const Vec2 corner = glm::round(t.position + anchorOffset(t.anchor, block));
-                appendQuad(spriteVertices, Vec3(corner, 0.0f), Vec3(block.x, 0, 0), Vec3(0, block.y, 0),
+                appendQuad(overlayVertices, Vec3(corner, 0.0f), Vec3(block.x, 0, 0), Vec3(0, block.y, 0),
                            t.color);
+                cover.rect = Vec4(corner, block);
             }
         }
-        range.count = static_cast<int>(spriteVertices.size()) - range.first;
+        range.count = static_cast<int>(overlayVertices.size()) - range.first;
         ranges.push_back(range);
+        covers.push_back(cover);
     }
-    sprites.upload(spriteVertices);
+    const std::vector<bool> hidden = hiddenUnderLater(covers);
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (hidden[i] || ranges[i].count == 0) continue;
+        overlayRanges.push_back(ranges[i]);
+        if (ranges[i].opaque) occluders.push_back(ranges[i]);
+    }
+    overlaySprites.upload(overlayVertices);
+}
 
+// The opaque overlay items go into the depth buffer at the near plane, colour untouched, so no fragment
+// of the camera's scene behind them is shaded; the overlay paints them over it all later.
+void GlRenderer::State::drawOccluders() {
+    if (occluders.empty()) return;
+    glViewport(0, 0, size.width, size.height);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthRange(0.0, 0.0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    spriteProgram.program.use();
+    setUniform(spriteProgram.viewProjection, overlayProjection());
+    setUniform(spriteProgram.plain, 1);
+    glBindTexture(GL_TEXTURE_2D, textures.white());
+    for (const SpriteRange& range : occluders) overlaySprites.draw(range.first, range.count);
+    glDepthRange(0.0, 1.0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::State::drawOverlay() {
+    if (overlayRanges.empty()) return;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     spriteProgram.program.use();
-    setUniform(spriteProgram.viewProjection, glm::ortho(0.0f, static_cast<float>(size.width), 0.0f,
-                                                        static_cast<float>(size.height), -1.0f, 1.0f));
+    setUniform(spriteProgram.viewProjection, overlayProjection());
     setUniform(spriteProgram.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    for (const SpriteRange& range : ranges) {
-        if (range.count == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, range.texture);
-        sprites.draw(range.first, range.count);
+    for (const SpriteRange& range : overlayRanges) {
+        // Blending a colour of full alpha gives the colour itself.
+        range.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        drawSprites(range);
+        overlaySprites.draw(range.first, range.count);
         ++stats.drawCalls;
     }
 }
