@@ -163,6 +163,22 @@ private:
     size_t drawn_ = 0;
 };
 
+// A window that keeps its picture gets only what changed since the frame before, unless it lost the
+// picture; any other window gets the whole frame and a swap.
+void draw(GlWindow& window, World& world, GlRenderer& renderer, const ScreenOverlay& overlay, bool whole) {
+    if (!window.keepsPicture()) {
+        renderer.render(world, overlay);
+        window.swap();
+        return;
+    }
+    PixelBox box{0, 0, world.screen().width, world.screen().height};
+    if (whole)
+        renderer.render(world, overlay);
+    else
+        box = renderer.renderChanges(world, overlay);
+    if (!box.empty()) window.present(box.x, box.y, box.width, box.height);
+}
+
 double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
@@ -197,8 +213,7 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
         const Clock::time_point updated = Clock::now();
         std::optional<double> drawSeconds;
         if ((damaged || !(next == shown)) && pace.mayDraw(start)) {
-            renderer.render(world, overlay);
-            window.swap();
+            draw(window, world, renderer, overlay, damaged);
             shown = std::move(next);
             damaged = false;
             pace.drew(start);

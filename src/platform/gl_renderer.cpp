@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/object.h"
 #include "core/world.h"
+#include "platform/frame_damage.h"
 #include "platform/gl_mesh.h"
 #include "platform/gl_shaders.h"
 #include "platform/gl_sprites.h"
@@ -37,6 +40,11 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+template <class... T>
+void putBytes(std::string& bytes, const T&... values) {
+    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
 PixelRect roundRect(Vec4 r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.z)), y1 = static_cast<int>(std::lround(r.y + r.w));
@@ -61,13 +69,13 @@ struct GlRenderer::State {
                 std::make_unique<GlMesh>(buildMesh(kind), instanceBuffer.id());
     }
 
-    void render(World& world, const ScreenOverlay& overlay);
+    PixelBox render(World& world, const ScreenOverlay& overlay, bool onlyChanges);
     void drawCamera(World& world, const Camera& camera, const SceneDraws& draws,
                     const std::vector<GLuint>& textureIds);
     SpriteRange buildSprites(const DrawStep& step, const SceneDraws& draws, const Viewer& viewer);
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
-    void planOverlay(World& world, const ScreenOverlay& overlay);
+    void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
     void drawOccluders();
     void drawOverlay();
     void drawSprites(const SpriteRange& range) const;
@@ -92,6 +100,9 @@ struct GlRenderer::State {
     std::vector<SpriteVertex> spriteVertices;
     RenderStats stats;
     ScreenSize size;
+    PixelBox drawn;      // the pixels this frame draws
+    FramePicture shown;  // what the last frame drew
+    bool shownKnown = false;
     bool fontReported = false;
 };
 
@@ -101,38 +112,55 @@ void GlRenderer::State::reportFont(World& world) {
     fontReported = true;
 }
 
-void GlRenderer::State::render(World& world, const ScreenOverlay& overlay) {
+PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, bool onlyChanges) {
     stats = {};
     size = world.screen();
+    const PixelBox screen{0, 0, size.width, size.height};
+    const SceneDraws draws = collectDraws(world);
+    std::vector<GLuint> textureIds;
+    for (const TextureSource& source : draws.textures)
+        textureIds.push_back(textures.get(source, world.log()));
+    if (!draws.texts.empty()) reportFont(world);
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : world.cameras())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+
+    FramePicture picture;
+    describeScene(cameras, draws, screen, picture);
+    planOverlay(world, overlay, picture);
+    drawn = screen;
+    if (onlyChanges && shownKnown) {
+        const std::optional<PixelBox> changed = changedBox(shown, picture, screen);
+        drawn = changed.value_or(PixelBox{});
+    }
+    shown = std::move(picture);
+    shownKnown = true;
+    if (drawn.empty()) return drawn;
+
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glViewport(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    overlaySprites.upload(overlayVertices);
 
-    const SceneDraws draws = collectDraws(world);
-    std::vector<GLuint> textureIds;
-    for (const TextureSource& source : draws.textures)
-        textureIds.push_back(textures.get(source, world.log()));
-    if (!draws.texts.empty()) reportFont(world);
-
-    planOverlay(world, overlay);
-    for (const Camera* camera : world.cameras())
-        if (camera->isActiveAndEnabled()) drawCamera(world, *camera, draws, textureIds);
+    for (const Camera* camera : cameras) drawCamera(world, *camera, draws, textureIds);
     drawOverlay();
     glBindVertexArray(0);
     texts.endFrame();
+    return drawn;
 }
 
 void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraws& draws,
                                    const std::vector<GLuint>& textureIds) {
     const PixelRect view = roundRect(camera.pixelRect());
-    const int x0 = std::max(view.x, 0), y0 = std::max(view.y, 0);
-    const int x1 = std::min(view.x + view.width, size.width),
-              y1 = std::min(view.y + view.height, size.height);
+    const int x0 = std::max(view.x, drawn.x), y0 = std::max(view.y, drawn.y);
+    const int x1 = std::min(view.x + view.width, drawn.x + drawn.width),
+              y1 = std::min(view.y + view.height, drawn.y + drawn.height);
     if (x1 <= x0 || y1 <= y0) return;
     ++stats.cameras;
     glViewport(view.x, view.y, view.width, view.height);
@@ -252,7 +280,7 @@ void GlRenderer::State::drawSprites(const SpriteRange& range) const {
 }
 
 // The overlay's geometry, before the cameras draw: what an opaque item covers they need not shade.
-void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay) {
+void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture) {
     overlayVertices.clear();
     overlayRanges.clear();
     occluders.clear();
@@ -268,6 +296,10 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay) 
             appendQuad(overlayVertices, Vec3(q.rect.x, q.rect.y, 0.0f), Vec3(q.rect.z, 0, 0),
                        Vec3(0, q.rect.w, 0), q.color, q.uvRect);
             cover = {q.rect, range.opaque};
+            DrawnThing& thing = picture.things.emplace_back(DrawnThing{{}, boxAround(q.rect)});
+            putBytes(thing.look, q.rect, q.color, q.uvRect, q.texture.kind, q.texture.cells, q.texture.colorA,
+                     q.texture.colorB);
+            thing.look += q.texture.path;
         } else {
             const OverlayText& t = overlay.texts[static_cast<size_t>(item.index)];
             reportFont(world);
@@ -281,6 +313,9 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay) 
                            t.color);
                 cover.rect = Vec4(corner, block);
             }
+            DrawnThing& thing = picture.things.emplace_back(DrawnThing{{}, boxAround(cover.rect)});
+            putBytes(thing.look, cover.rect, t.color);
+            thing.look += t.text;
         }
         range.count = static_cast<int>(overlayVertices.size()) - range.first;
         ranges.push_back(range);
@@ -292,7 +327,6 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay) 
         overlayRanges.push_back(ranges[i]);
         if (ranges[i].opaque) occluders.push_back(ranges[i]);
     }
-    overlaySprites.upload(overlayVertices);
 }
 
 // The opaque overlay items go into the depth buffer at the near plane, colour untouched, so no fragment
@@ -317,7 +351,8 @@ void GlRenderer::State::drawOccluders() {
 
 void GlRenderer::State::drawOverlay() {
     if (overlayRanges.empty()) return;
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -353,7 +388,11 @@ GlRenderer::GlRenderer(std::unique_ptr<State> state) : state_(std::move(state)) 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::render(World& world, const ScreenOverlay& overlay) {
-    state_->render(world, overlay);
+    state_->render(world, overlay, false);
+}
+
+PixelBox GlRenderer::renderChanges(World& world, const ScreenOverlay& overlay) {
+    return state_->render(world, overlay, true);
 }
 
 const RenderStats& GlRenderer::lastStats() const {

@@ -1,8 +1,12 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/gl_driver_pin.h"
 
@@ -12,6 +16,13 @@ namespace {
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
+}
+
+bool softwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
 }
 
 }  // namespace
@@ -65,6 +76,7 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
     // Late swaps tear rather than halve the frame rate where the driver allows it.
     w->vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    w->keepPictureWhereCheap();
     opened.window = std::move(w);
     return opened;
 }
@@ -90,6 +102,28 @@ ScreenSize GlWindow::windowSize() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+// Never swapped, the back buffer keeps every pixel drawn into it; the copy to the window flushes first.
+void GlWindow::keepPictureWhereCheap() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!softwareRasterizer() ||
+        !epoxy_has_glx_extension(info.info.x11.display, DefaultScreen(info.info.x11.display),
+                                 "GLX_MESA_copy_sub_buffer"))
+        return;
+    xDisplay_ = info.info.x11.display;
+    xWindow_ = info.info.x11.window;
+    keepsPicture_ = true;
+}
+
+void GlWindow::present(int x, int y, int width, int height) {
+    if (keepsPicture_)
+        glXCopySubBufferMESA(static_cast<Display*>(xDisplay_), static_cast<GLXDrawable>(xWindow_), x, y,
+                             width, height);
+    else
+        swap();
 }
 
 }  // namespace mv
