@@ -103,14 +103,20 @@ void describeScene(const std::vector<const Camera*>& cameras, const SceneDraws& 
                    FramePicture& picture) {
     std::string& all = picture.everywhere;
     put(all, screen);
+    // A camera that moves repaints what it shows, old and new, but not its background: each thing's look
+    // holds the view of every camera that shows it.
+    std::vector<Mat4> views;
     for (const Camera* camera : cameras) {
         put(all, camera->pixelRect());
         put(all, camera->depth);
         put(all, camera->backgroundColor);
         put(all, camera->cullingMask);
-        put(all, camera->viewMatrix());
-        put(all, camera->projectionMatrix());
+        views.push_back(camera->projectionMatrix() * camera->viewMatrix());
     }
+    const auto putViews = [&](std::string& look, int layer) {
+        for (size_t c = 0; c < cameras.size(); ++c)
+            if (seenBy(*cameras[c], layer)) put(look, views[c]);
+    };
     for (const TextureSource& texture : draws.textures) put(all, texture);
     for (const MeshDraw& d : draws.meshes) {
         DrawnThing thing;
@@ -120,6 +126,7 @@ void describeScene(const std::vector<const Camera*>& cameras, const SceneDraws& 
         put(thing.look, d.instance);
         put(thing.look, d.layer);
         put(thing.look, d.transparent);
+        putViews(thing.look, d.layer);
         for (const Camera* camera : cameras)
             if (seenBy(*camera, d.layer))
                 thing.box =
@@ -130,6 +137,7 @@ void describeScene(const std::vector<const Camera*>& cameras, const SceneDraws& 
     for (const auto& l : draws.lines) {
         DrawnThing thing{{}, screen};
         put(thing.look, l.layer);
+        putViews(thing.look, l.layer);
         put(thing.look, l.component->width);
         put(thing.look, l.component->color);
         put(thing.look, l.component->loop);
@@ -140,6 +148,7 @@ void describeScene(const std::vector<const Camera*>& cameras, const SceneDraws& 
         const TextMesh& text = *t.component;
         DrawnThing thing{{}, screen};
         put(thing.look, t.layer);
+        putViews(thing.look, t.layer);
         put(thing.look, text.object().transform().localToWorldMatrix());
         put(thing.look, text.characterSize);
         put(thing.look, text.color);

@@ -34,7 +34,7 @@ TEST(FrameDamage, ChangedThingsRepaintTheirOldAndNewBoxes) {
         {"a thing came", picture({{"x", a}}), picture({{"x", a}, {"y", b}}), b},
         {"a thing went", picture({{"x", a}, {"y", b}}), picture({{"x", a}}), b},
         {"off the screen's edge", picture({{"x", a}}), picture({{"x", c}}), PixelBox{0, 10, 100, 190}},
-        {"a camera moved", picture({{"x", a}}), picture({{"x", a}}, "moved"), kScreen},
+        {"a camera moved its view", picture({{"x", a}}), picture({{"x", a}}, "moved"), kScreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +64,13 @@ TEST(FrameDamage, AMeshBoxHoldsItsPixelsOnTheCamerasThatShowIt) {
     describeScene({&camera}, collectDraws(*world), kScreen, seen);
     ASSERT_EQ(seen.things.size(), 1u);
     EXPECT_EQ(seen.things[0].box, (PixelBox{49, 99, 22, 42}));
+
+    // The camera moves 1 unit left: the box moves 10 pixels right; only the two boxes repaint.
+    eye.transform().setPosition({-1, 0, 10});
+    FramePicture moved;
+    describeScene({&camera}, collectDraws(*world), kScreen, moved);
+    EXPECT_EQ(changedBox(seen, moved, kScreen), std::optional(PixelBox{49, 99, 32, 42}));
+    eye.transform().setPosition({0, 0, 10});
 
     camera.cullingMask = 0;
     FramePicture culled;

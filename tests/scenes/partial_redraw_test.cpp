@@ -1,5 +1,5 @@
 // A frame drawn only where it changed, over the frame before, shows exactly the picture drawn whole: through
-// a plane turn of a level (its UI still), the menu's intro (everything moving) and taps on its buttons.
+// a plane turn and an orbit of a level (its UI still), the menu's intro (everything moving) and its pages.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,6 +92,28 @@ TEST_F(PartialRedraw, APlaneTurnRedrawsOnlyTheCube) {
     input.releasePointer();
     EXPECT_GE(framesDrawnInPart(40), 10) << "the turn leaves the panels alone";
     EXPECT_EQ(world->prefs().getInt(keys::Moves), 1);
+}
+
+// The orbit moves the camera: what it shows repaints, its background and the panels beside the cube do not.
+TEST_F(PartialRedraw, AnOrbitRedrawsOnlyWhatTheCameraShows) {
+    world->loadSceneNow("Level1");
+    framesDrawnInPart(40);
+    click("ObjectiveYesClick");
+    framesDrawnInPart(40);
+    click("StartNoClick");
+    framesDrawnInPart(60);
+    const Vec3 eye = world->mainCamera()->transform().position();
+    Input& input = world->input();
+    input.pressPointer({50, 90});
+    int inPart = 0;
+    for (int i = 1; i <= 20; ++i) {
+        input.movePointer({50.0f + 10.0f * static_cast<float>(i), 90.0f});
+        inPart += framesDrawnInPart(1);
+    }
+    input.releasePointer();
+    framesDrawnInPart(30);
+    EXPECT_GT(glm::length(world->mainCamera()->transform().position() - eye), 1.0f) << "the camera orbited";
+    EXPECT_GE(inPart, 15);
 }
 
 TEST_F(PartialRedraw, TheMenuIntroAndItsPagesMatch) {
