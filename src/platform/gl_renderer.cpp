@@ -51,6 +51,13 @@ PixelRect roundRect(Vec4 r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether the camera's own clear reaches every pixel of `box`.
+bool covers(const Camera& camera, const PixelBox& box) {
+    const PixelRect view = roundRect(camera.pixelRect());
+    return view.x <= box.x && view.y <= box.y && view.x + view.width >= box.x + box.width &&
+           view.y + view.height >= box.y + box.height;
+}
+
 Viewer viewerOf(const Camera& camera) {
     const Transform& t = camera.transform();
     return {t.position(), t.forward(), t.right(), t.up(), camera.orthographic};
@@ -142,8 +149,12 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glViewport(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Where no camera clears every drawn pixel, the rest shows black. A clear of part of the screen costs
+    // a pass over its pixels, so it is not made twice.
+    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); })) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     overlaySprites.upload(overlayVertices);
