@@ -18,6 +18,13 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
+// Mesa's software rasterizer starts a thread per core by default; on a window of a phone's size two
+// keep a frame well inside its 1/60 s and cost about half the processor time of eight, which spend more on
+// meeting than on pixels. A value the player set is kept; other drivers ignore it.
+void fewRasterizerThreads() {
+    setenv("LP_NUM_THREADS", "2", 0);
+}
+
 bool softwareRasterizer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
@@ -43,6 +50,7 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
         return opened;
     }
     w->videoStarted_ = true;
+    if (!settings.offscreen) fewRasterizerThreads();
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         opened.error = std::string("no OpenGL driver: ") + SDL_GetError();
         opened.noGlDriver = true;
