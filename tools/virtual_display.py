@@ -178,6 +178,15 @@ class WindowedGame:
         words += ['sleep', str(step_seconds), 'mouseup', '1']
         self._xdotool(*words)
 
+    def stroke(self, path, step_seconds=0.005):
+        """Presses at the first point, moves through the others with `step_seconds` between them, as a
+        quick hand's stream of pointer motion does, and lets go at the last."""
+        words = ['mousemove', '--window', self.window, *self._at(path[0]), 'mousedown', '1']
+        for at in path[1:]:
+            words += ['sleep', str(step_seconds), 'mousemove', '--window', self.window, *self._at(at)]
+        words += ['mouseup', '1']
+        self._xdotool(*words)
+
     def until_logged(self, line, act, tries=8, seconds=0.6):
         """Does `act` until the game logs `line`: a press can come before the scene is ready for it."""
         seen = self.log().count(line)

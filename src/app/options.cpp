@@ -102,6 +102,10 @@ void addFlags(CLI::App& app, AppOptions& o, std::string& boot, std::string& size
                              ->capture_default_str();
     after->needs(screenshot);
     screenshot->excludes(headless);
+    app.add_flag("--frame-stats", o.frameStats,
+                 "At exit, print the frames drawn and skipped and how long their update and drawing took")
+        ->excludes(headless)
+        ->excludes(screenshot);
 }
 
 }  // namespace

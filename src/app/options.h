@@ -26,6 +26,7 @@ struct AppOptions {
     int windowHeight = 1280;
     std::optional<std::string> screenshotPath;  // draw offscreen, write this PNG and quit
     double screenshotAfter = 0.0;               // seconds of 1/60 s frames played before the picture
+    bool frameStats = false;                    // a window run reports its frames' counts and costs at exit
 };
 
 struct ParsedOptions {

@@ -1,10 +1,15 @@
 #include "app/window_app.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
+#include <optional>
 #include <ostream>
 #include <thread>
 
 #include "app/exit_codes.h"
+#include "app/frame_stats.h"
 #include "app/game_data.h"
 #include "app/log_lines.h"
 #include "app/save_report.h"
@@ -132,16 +137,73 @@ int takeScreenshot(const AppOptions& options, World& world, GlRenderer& renderer
     return kExitOk;
 }
 
+// Drawing keeps to the display's pace: at most one picture in each 1/60 s slot of the loop's clock, however
+// often input wakes the loop, and never more than 60 in any one second. A picture held back is drawn by the
+// first frame of a later slot.
+class DrawPace {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit DrawPace(Clock::time_point epoch) : epoch_(epoch) {}
+
+    bool mayDraw(Clock::time_point now) const {
+        return slot(now) > drawnSlot_ &&
+               (drawn_ < kPerSecond || now - recent_[next_] >= std::chrono::seconds(1));
+    }
+    void drew(Clock::time_point now) {
+        drawnSlot_ = slot(now);
+        recent_[next_] = now;
+        next_ = (next_ + 1) % kPerSecond;
+        drawn_ = std::min(drawn_ + 1, kPerSecond);
+    }
+
+private:
+    static constexpr size_t kPerSecond = 60;
+
+    long long slot(Clock::time_point now) const {
+        return static_cast<long long>(std::chrono::duration<double>(now - epoch_) / kFramePace);
+    }
+
+    Clock::time_point epoch_;
+    long long drawnSlot_ = -1;
+    std::array<Clock::time_point, kPerSecond> recent_{};  // the last draws; next_ is the oldest once full
+    size_t next_ = 0;
+    size_t drawn_ = 0;
+};
+
+// A window that keeps its picture gets only what changed since the frame before, unless it lost the
+// picture; any other window gets the whole frame and a swap.
+void draw(GlWindow& window, World& world, GlRenderer& renderer, const ScreenOverlay& overlay, bool whole) {
+    if (!window.keepsPicture()) {
+        renderer.render(world, overlay);
+        window.swap();
+        return;
+    }
+    PixelBox box{0, 0, world.screen().width, world.screen().height};
+    if (whole)
+        renderer.render(world, overlay);
+    else
+        box = renderer.renderChanges(world, overlay);
+    if (!box.empty()) window.present(box.x, box.y, box.width, box.height);
+}
+
+double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
 // Every frame runs at the game's pace, so the clocks, routines and timers stay exact; a frame that would draw
 // what the window already shows is not drawn, and the loop sleeps until input or the next frame is due. A
 // game at rest then costs only its frames' updates.
-int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHooks& hooks) {
+int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHooks& hooks,
+         FrameStats* stats) {
     using Clock = std::chrono::steady_clock;
     WindowEvents events(window, world.input());
     ScreenOverlay overlay;
     SaveNotice notice;
     FrameSignature shown;
-    Clock::time_point last = Clock::now();
+    const Clock::time_point began = Clock::now();
+    Clock::time_point last = began;
+    DrawPace pace(began);
+    bool damaged = true;  // the window lost its picture (a resize or an exposure) and has not been drawn
     for (;;) {
         // Input wakes the loop early; a stream of pointer motion still gets no more than two frames a pace.
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(kFramePace / 2));
@@ -149,16 +211,22 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
         const EventsRead read = events.poll();
         if (read.quit || world.device().quitRequested()) return kExitOk;
         if (read.resized) world.setScreen(window.drawableSize());
-        world.runFrame(std::chrono::duration<double>(start - last).count());
+        damaged = damaged || read.resized || read.exposed;
+        world.runFrame(secondsBetween(last, start));
         watchSaving(world, notice);
         last = start;
         fillOverlay(world, hooks, notice, overlay);
         FrameSignature next = FrameSignature::of(world, overlay);
-        if (read.resized || read.exposed || !(next == shown)) {
-            renderer.render(world, overlay);
-            window.swap();
+        const Clock::time_point updated = Clock::now();
+        std::optional<double> drawSeconds;
+        if ((damaged || !(next == shown)) && pace.mayDraw(start)) {
+            draw(window, world, renderer, overlay, damaged);
             shown = std::move(next);
+            damaged = false;
+            pace.drew(start);
+            drawSeconds = secondsBetween(updated, Clock::now());
         }
+        if (stats) stats->add(secondsBetween(began, start), secondsBetween(start, updated), drawSeconds);
         // A swap that waits for the screen already paced the frame; one that did not (no vsync, or a
         // virtual display that ignores it) leaves the rest of the frame to sleep through.
         const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(kFramePace);
@@ -168,6 +236,19 @@ int play(GlWindow& window, World& world, GlRenderer& renderer, const WindowAppHo
             if (!events.waitForEvent(static_cast<int>(whole.count()))) std::this_thread::sleep_until(due);
         }
     }
+}
+
+// Plays in the window; with --frame-stats, reports the frames at exit.
+int playAndReport(const AppOptions& options, GlWindow& window, World& world, GlRenderer& renderer,
+                  const WindowAppHooks& hooks, std::ostream& err) {
+    if (!options.frameStats) return play(window, world, renderer, hooks, nullptr);
+    FrameStats stats;
+    const auto began = std::chrono::steady_clock::now();
+    const std::clock_t processorBegan = std::clock();
+    const int code = play(window, world, renderer, hooks, &stats);
+    const double processor = static_cast<double>(std::clock() - processorBegan) / CLOCKS_PER_SEC;
+    stats.report(err, secondsBetween(began, std::chrono::steady_clock::now()), processor);
+    return code;
 }
 
 }  // namespace
@@ -203,8 +284,9 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
     std::unique_ptr<World> world = makeWorld(options, std::move(data.assets), err);
     world->setScreen(opened.window->drawableSize());
     if (!startScene(*world, options, err)) return kExitUsage;
-    const int code = screenshot ? takeScreenshot(options, *world, *created.renderer, hooks, err)
-                                : play(*opened.window, *world, *created.renderer, hooks);
+    const int code = screenshot
+                         ? takeScreenshot(options, *world, *created.renderer, hooks, err)
+                         : playAndReport(options, *opened.window, *world, *created.renderer, hooks, err);
     reportUnsavedProgress(world->prefs(), err);
     return code;
 }

@@ -4,16 +4,20 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/object.h"
 #include "core/world.h"
+#include "platform/frame_damage.h"
 #include "platform/gl_mesh.h"
 #include "platform/gl_shaders.h"
 #include "platform/gl_sprites.h"
 #include "platform/gl_text_cache.h"
 #include "platform/gl_textures.h"
+#include "platform/overlay_cover.h"
 #include "platform/render_list.h"
 
 namespace mv {
@@ -29,16 +33,29 @@ struct SpriteRange {
     int first = 0;
     int count = 0;
     GLuint texture = 0;
+    bool opaque = false;  // a plain colour of full alpha: it replaces every pixel it covers
 };
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+template <class... T>
+void putBytes(std::string& bytes, const T&... values) {
+    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
 PixelRect roundRect(Vec4 r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.z)), y1 = static_cast<int>(std::lround(r.y + r.w));
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the camera's own clear reaches every pixel of `box`.
+bool covers(const Camera& camera, const PixelBox& box) {
+    const PixelRect view = roundRect(camera.pixelRect());
+    return view.x <= box.x && view.y <= box.y && view.x + view.width >= box.x + box.width &&
+           view.y + view.height >= box.y + box.height;
 }
 
 Viewer viewerOf(const Camera& camera) {
@@ -59,13 +76,20 @@ struct GlRenderer::State {
                 std::make_unique<GlMesh>(buildMesh(kind), instanceBuffer.id());
     }
 
-    void render(World& world, const ScreenOverlay& overlay);
+    PixelBox render(World& world, const ScreenOverlay& overlay, bool onlyChanges);
     void drawCamera(World& world, const Camera& camera, const SceneDraws& draws,
                     const std::vector<GLuint>& textureIds);
     SpriteRange buildSprites(const DrawStep& step, const SceneDraws& draws, const Viewer& viewer);
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
-    void drawOverlay(World& world, const ScreenOverlay& overlay);
+    void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
+    void drawOccluders();
+    void drawOverlay();
+    void drawSprites(const SpriteRange& range) const;
+    Mat4 overlayProjection() const {
+        return glm::ortho(0.0f, static_cast<float>(size.width), 0.0f, static_cast<float>(size.height), -1.0f,
+                          1.0f);
+    }
     void reportFont(World& world);
 
     MeshProgram meshProgram;
@@ -73,12 +97,19 @@ struct GlRenderer::State {
     GlBuffer instanceBuffer;
     std::array<std::unique_ptr<GlMesh>, std::size(kMeshKinds)> meshes;
     GlSprites sprites;
+    GlSprites overlaySprites;
+    std::vector<SpriteVertex> overlayVertices;
+    std::vector<SpriteRange> overlayRanges;  // the items to draw, in order
+    std::vector<SpriteRange> occluders;      // the opaque ones among them
     GlTextures textures;
     TextRasterizer rasterizer;
     GlTextCache texts;
     std::vector<SpriteVertex> spriteVertices;
     RenderStats stats;
     ScreenSize size;
+    PixelBox drawn;      // the pixels this frame draws
+    FramePicture shown;  // what the last frame drew
+    bool shownKnown = false;
     bool fontReported = false;
 };
 
@@ -88,37 +119,59 @@ void GlRenderer::State::reportFont(World& world) {
     fontReported = true;
 }
 
-void GlRenderer::State::render(World& world, const ScreenOverlay& overlay) {
+PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, bool onlyChanges) {
     stats = {};
     size = world.screen();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size.width, size.height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
+    const PixelBox screen{0, 0, size.width, size.height};
     const SceneDraws draws = collectDraws(world);
     std::vector<GLuint> textureIds;
     for (const TextureSource& source : draws.textures)
         textureIds.push_back(textures.get(source, world.log()));
     if (!draws.texts.empty()) reportFont(world);
-
+    std::vector<const Camera*> cameras;
     for (const Camera* camera : world.cameras())
-        if (camera->isActiveAndEnabled()) drawCamera(world, *camera, draws, textureIds);
-    drawOverlay(world, overlay);
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+
+    FramePicture picture;
+    describeScene(cameras, draws, screen, picture);
+    planOverlay(world, overlay, picture);
+    drawn = screen;
+    if (onlyChanges && shownKnown) {
+        const std::optional<PixelBox> changed = changedBox(shown, picture, screen);
+        drawn = changed.value_or(PixelBox{});
+    }
+    shown = std::move(picture);
+    shownKnown = true;
+    if (drawn.empty()) return drawn;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+    glViewport(0, 0, size.width, size.height);
+    glDepthMask(GL_TRUE);
+    // Where no camera clears every drawn pixel, the rest shows black. A clear of part of the screen costs
+    // a pass over its pixels, so it is not made twice.
+    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); })) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    overlaySprites.upload(overlayVertices);
+
+    for (const Camera* camera : cameras) drawCamera(world, *camera, draws, textureIds);
+    drawOverlay();
     glBindVertexArray(0);
     texts.endFrame();
+    return drawn;
 }
 
 void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraws& draws,
                                    const std::vector<GLuint>& textureIds) {
     const PixelRect view = roundRect(camera.pixelRect());
-    const int x0 = std::max(view.x, 0), y0 = std::max(view.y, 0);
-    const int x1 = std::min(view.x + view.width, size.width),
-              y1 = std::min(view.y + view.height, size.height);
+    const int x0 = std::max(view.x, drawn.x), y0 = std::max(view.y, drawn.y);
+    const int x1 = std::min(view.x + view.width, drawn.x + drawn.width),
+              y1 = std::min(view.y + view.height, drawn.y + drawn.height);
     if (x1 <= x0 || y1 <= y0) return;
     ++stats.cameras;
     glViewport(view.x, view.y, view.width, view.height);
@@ -128,6 +181,8 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawOccluders();
+    glViewport(view.x, view.y, view.width, view.height);
 
     const PassPlan plan = planPass(draws, camera);
     const Viewer viewer = viewerOf(camera);
@@ -224,23 +279,38 @@ void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std:
         if (range.count == 0) continue;
         spriteProgram.program.use();
         glDisable(GL_CULL_FACE);
-        glBindTexture(GL_TEXTURE_2D, range.texture);
+        drawSprites(range);
         sprites.draw(range.first, range.count);
         ++stats.drawCalls;
     }
 }
 
-void GlRenderer::State::drawOverlay(World& world, const ScreenOverlay& overlay) {
-    if (overlay.empty()) return;
-    spriteVertices.clear();
+void GlRenderer::State::drawSprites(const SpriteRange& range) const {
+    setUniform(spriteProgram.plain, range.texture == textures.white() ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, range.texture);
+}
+
+// The overlay's geometry, before the cameras draw: what an opaque item covers they need not shade.
+void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture) {
+    overlayVertices.clear();
+    overlayRanges.clear();
+    occluders.clear();
     std::vector<SpriteRange> ranges;
+    std::vector<CoverItem> covers;
     for (const ScreenOverlay::Item& item : overlay.order) {
-        SpriteRange range{static_cast<int>(spriteVertices.size()), 0, textures.white()};
+        SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white()};
+        CoverItem cover;
         if (item.kind == ScreenOverlay::Item::Kind::quad) {
             const OverlayQuad& q = overlay.quads[static_cast<size_t>(item.index)];
             range.texture = textures.get(q.texture, world.log());
-            appendQuad(spriteVertices, Vec3(q.rect.x, q.rect.y, 0.0f), Vec3(q.rect.z, 0, 0),
+            range.opaque = range.texture == textures.white() && q.color.a >= 1.0f;
+            appendQuad(overlayVertices, Vec3(q.rect.x, q.rect.y, 0.0f), Vec3(q.rect.z, 0, 0),
                        Vec3(0, q.rect.w, 0), q.color, q.uvRect);
+            cover = {q.rect, range.opaque};
+            DrawnThing& thing = picture.things.emplace_back(DrawnThing{{}, boxAround(q.rect)});
+            putBytes(thing.look, q.rect, q.color, q.uvRect, q.texture.kind, q.texture.cells, q.texture.colorA,
+                     q.texture.colorB);
+            thing.look += q.texture.path;
         } else {
             const OverlayText& t = overlay.texts[static_cast<size_t>(item.index)];
             reportFont(world);
@@ -250,29 +320,62 @@ void GlRenderer::State::drawOverlay(World& world, const ScreenOverlay& overlay) 
                 const Vec2 block(text->width, text->height);
                 // Whole pixels, so glyphs map one texel to one pixel and stay sharp.
                 const Vec2 corner = glm::round(t.position + anchorOffset(t.anchor, block));
-                appendQuad(spriteVertices, Vec3(corner, 0.0f), Vec3(block.x, 0, 0), Vec3(0, block.y, 0),
+                appendQuad(overlayVertices, Vec3(corner, 0.0f), Vec3(block.x, 0, 0), Vec3(0, block.y, 0),
                            t.color);
+                cover.rect = Vec4(corner, block);
             }
+            DrawnThing& thing = picture.things.emplace_back(DrawnThing{{}, boxAround(cover.rect)});
+            putBytes(thing.look, cover.rect, t.color);
+            thing.look += t.text;
         }
-        range.count = static_cast<int>(spriteVertices.size()) - range.first;
+        range.count = static_cast<int>(overlayVertices.size()) - range.first;
         ranges.push_back(range);
+        covers.push_back(cover);
     }
-    sprites.upload(spriteVertices);
+    const std::vector<bool> hidden = hiddenUnderLater(covers);
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (hidden[i] || ranges[i].count == 0) continue;
+        overlayRanges.push_back(ranges[i]);
+        if (ranges[i].opaque) occluders.push_back(ranges[i]);
+    }
+}
 
-    glDisable(GL_SCISSOR_TEST);
+// The opaque overlay items go into the depth buffer at the near plane, colour untouched, so no fragment
+// of the camera's scene behind them is shaded; the overlay paints them over it all later.
+void GlRenderer::State::drawOccluders() {
+    if (occluders.empty()) return;
+    glViewport(0, 0, size.width, size.height);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthRange(0.0, 0.0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    spriteProgram.program.use();
+    setUniform(spriteProgram.viewProjection, overlayProjection());
+    setUniform(spriteProgram.plain, 1);
+    glBindTexture(GL_TEXTURE_2D, textures.white());
+    for (const SpriteRange& range : occluders) overlaySprites.draw(range.first, range.count);
+    glDepthRange(0.0, 1.0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::State::drawOverlay() {
+    if (overlayRanges.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     spriteProgram.program.use();
-    setUniform(spriteProgram.viewProjection, glm::ortho(0.0f, static_cast<float>(size.width), 0.0f,
-                                                        static_cast<float>(size.height), -1.0f, 1.0f));
+    setUniform(spriteProgram.viewProjection, overlayProjection());
     setUniform(spriteProgram.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    for (const SpriteRange& range : ranges) {
-        if (range.count == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, range.texture);
-        sprites.draw(range.first, range.count);
+    for (const SpriteRange& range : overlayRanges) {
+        // Blending a colour of full alpha gives the colour itself.
+        range.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        drawSprites(range);
+        overlaySprites.draw(range.first, range.count);
         ++stats.drawCalls;
     }
 }
@@ -296,7 +399,11 @@ GlRenderer::GlRenderer(std::unique_ptr<State> state) : state_(std::move(state)) 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::render(World& world, const ScreenOverlay& overlay) {
-    state_->render(world, overlay);
+    state_->render(world, overlay, false);
+}
+
+PixelBox GlRenderer::renderChanges(World& world, const ScreenOverlay& overlay) {
+    return state_->render(world, overlay, true);
 }
 
 const RenderStats& GlRenderer::lastStats() const {

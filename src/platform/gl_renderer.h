@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/screen_overlay.h"
+#include "platform/frame_damage.h"
 #include "platform/image.h"
 
 namespace mv {
@@ -37,6 +38,9 @@ public:
 
     // Fills the framebuffer of world.screen() size. Problems (a missing texture file) go to the world's log.
     void render(World& world, const ScreenOverlay& overlay = {});
+    // Redraws only the box of pixels that can differ from the frame drawn last, over that frame, which the
+    // framebuffer must still hold; returns the box (empty when nothing changed).
+    PixelBox renderChanges(World& world, const ScreenOverlay& overlay);
     const RenderStats& lastStats() const;
 
     // The framebuffer as last drawn, rows from the top.

@@ -61,8 +61,13 @@ constexpr const char* kSpriteFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uPlain;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+void main() {
+    // A plain colour would be multiplied by white: the same colour, without the texture's fetch.
+    fragColor = vColor;
+    if (uPlain == 0) fragColor *= texture(uTexture, vUv);
+}
 )";
 
 }  // namespace
@@ -78,6 +83,7 @@ MeshProgram::MeshProgram()
 SpriteProgram::SpriteProgram()
     : program("sprite", kSpriteVertex, kSpriteFragment),
       viewProjection(program.uniform("uViewProjection")),
-      texture(program.uniform("uTexture")) {}
+      texture(program.uniform("uTexture")),
+      plain(program.uniform("uPlain")) {}
 
 }  // namespace mv

@@ -13,7 +13,7 @@ struct MeshProgram {
 
 struct SpriteProgram {
     GlShaderProgram program;
-    GLint viewProjection, texture;
+    GLint viewProjection, texture, plain;
     SpriteProgram();
 };
 

@@ -1,9 +1,12 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/gl_driver_pin.h"
 
@@ -13,6 +16,20 @@ namespace {
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
+}
+
+// Mesa's software rasterizer starts a thread per core by default; on a window of a phone's size two
+// keep a frame well inside its 1/60 s and cost about half the processor time of eight, which spend more on
+// meeting than on pixels. A value the player set is kept; other drivers ignore it.
+void fewRasterizerThreads() {
+    setenv("LP_NUM_THREADS", "2", 0);
+}
+
+bool softwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
 }
 
 }  // namespace
@@ -33,6 +50,7 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
         return opened;
     }
     w->videoStarted_ = true;
+    if (!settings.offscreen) fewRasterizerThreads();
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         opened.error = std::string("no OpenGL driver: ") + SDL_GetError();
         opened.noGlDriver = true;
@@ -67,13 +85,15 @@ OpenedWindow GlWindow::open(const WindowSettings& settings) {
     // Late swaps tear rather than halve the frame rate where the driver allows it.
     w->vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    w->keepPictureWhereCheap();
     // The driver makes its buffers on the first draw: done before the window is mapped, the colour is
     // presented the moment it is.
     if (settings.firstColour) w->fill(*settings.firstColour);
     if (!settings.offscreen) SDL_ShowWindow(w->window_);
     if (settings.firstColour) {
         w->fill(*settings.firstColour);
-        w->swap();
+        const ScreenSize size = w->drawableSize();
+        w->present(0, 0, size.width, size.height);
     }
     opened.window = std::move(w);
     return opened;
@@ -109,6 +129,28 @@ void GlWindow::fill(Vec4 colour) const {
     glViewport(0, 0, size.width, size.height);
     glClearColor(colour.r, colour.g, colour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Never swapped, the back buffer keeps every pixel drawn into it; the copy to the window flushes first.
+void GlWindow::keepPictureWhereCheap() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!softwareRasterizer() ||
+        !epoxy_has_glx_extension(info.info.x11.display, DefaultScreen(info.info.x11.display),
+                                 "GLX_MESA_copy_sub_buffer"))
+        return;
+    xDisplay_ = info.info.x11.display;
+    xWindow_ = info.info.x11.window;
+    keepsPicture_ = true;
+}
+
+void GlWindow::present(int x, int y, int width, int height) {
+    if (keepsPicture_)
+        glXCopySubBufferMESA(static_cast<Display*>(xDisplay_), static_cast<GLXDrawable>(xWindow_), x, y,
+                             width, height);
+    else
+        swap();
 }
 
 }  // namespace mv

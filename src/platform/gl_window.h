@@ -39,18 +39,27 @@ public:
     ScreenSize windowSize() const;
     bool vsync() const { return vsync_; }
     void swap();
+    // Whether the window can show a frame drawn only in part: the framebuffer then keeps the whole picture,
+    // and present() copies the part drawn to the screen without a swap. Only with software rasterizers,
+    // which pay for every pixel; elsewhere frames are drawn whole and swapped in step with the display.
+    bool keepsPicture() const { return keepsPicture_; }
+    void present(int x, int y, int width, int height);
 
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
     GlWindow() = default;
     void fill(Vec4 colour) const;
+    void keepPictureWhereCheap();
 
     bool videoStarted_ = false;
     bool glLoaded_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    bool keepsPicture_ = false;
+    void* xDisplay_ = nullptr;  // the X display and window the copies go to, where the picture is kept
+    unsigned long xWindow_ = 0;
 };
 
 struct OpenedWindow {

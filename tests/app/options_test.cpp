@@ -58,11 +58,18 @@ TEST(Options, SeedsAreReadAsDecimal) {
     EXPECT_EQ(p.result.options.seed, 10u);
 }
 
+TEST(Options, FrameStatsAreAskedOfAWindowRun) {
+    EXPECT_FALSE(parse({}).result.options.frameStats);
+    const Parsed p = parse({"--frame-stats", "--scene", "Menu"});
+    ASSERT_FALSE(p.result.exitCode) << p.err;
+    EXPECT_TRUE(p.result.options.frameStats);
+}
+
 TEST(Options, HelpListsTheFlagsAndEndsTheRun) {
     const Parsed p = parse({"--help"});
     EXPECT_EQ(p.result.exitCode, 0);
-    for (const char* flag :
-         {"--headless", "--quiet", "--verbose", "--seed", "--prefs", "--script", "--scene", "--boot"})
+    for (const char* flag : {"--headless", "--quiet", "--verbose", "--seed", "--prefs", "--script", "--scene",
+                             "--boot", "--frame-stats"})
         EXPECT_NE(p.out.find(flag), std::string::npos) << flag;
 }
 
@@ -80,6 +87,8 @@ TEST(Options, MistakesNameTheFlagAndExitWithTwo) {
         {{"--seed"}, "--seed"},
         {{"--boot", "squares"}, "--boot"},
         {{"--headless"}, "--script"},
+        {{"--frame-stats", "--headless", "--script", "s.txt"}, "--frame-stats"},
+        {{"--frame-stats", "--screenshot", "s.png"}, "--frame-stats"},
         {{"stray"}, "stray"},
     };
     for (const Case& c : cases) {

@@ -265,6 +265,29 @@ TEST(RenderScene, OverlayIsDrawnOverEveryCamera) {
     EXPECT_GT(litPixels(frame, 60, 380, 260, 420), 100);
 }
 
+// Opaque overlay items keep every camera from shading what they cover, yet the picture is the same: the
+// item's colour where it lies, a blended item over it mixed with that colour, and the scene all around.
+TEST(RenderScene, OpaqueOverlayItemsCoverEachCamerasScene) {
+    MV_REQUIRE_GL();
+    std::unique_ptr<World> world = renderWorld();
+    addCamera(*world, {0, 0, 10}, kGrey);
+    Camera& right = addCamera(*world, {0, 0, 10}, kGrey, "Right");
+    right.rect = {0.5f, 0.0f, 0.5f, 1.0f};
+    right.depth = 1.0f;
+    addMesh(*world, MeshKind::box, {0, 0, 5}, Vec3(4), makeMaterial({1, 0, 0, 1}, Shader::unlit));
+    ScreenOverlay overlay;
+    overlay.add(OverlayQuad{{100, 100, 20, 20}, {1, 1, 1, 1}});  // under the page: never seen
+    overlay.add(OverlayQuad{{60, 60, 200, 100}, {0, 0, 1, 1}});
+    overlay.add(OverlayQuad{{200, 60, 100, 100}, {0, 1, 0, 0.5f}});
+    const Frame frame = renderFrame(*world, overlay);
+    EXPECT_EQ(frame.at(110, 110), (Rgb{0, 0, 255}));
+    EXPECT_EQ(frame.at(180, 110), (Rgb{0, 0, 255})) << "the right camera's half";
+    EXPECT_TRUE(near(frame.at(230, 110), Rgb{0, 128, 128}, 2)) << frame.at(230, 110);
+    EXPECT_TRUE(near(frame.at(280, 110), Rgb{128, 128, 0}, 2)) << frame.at(280, 110);
+    for (Vec2 p : {Vec2(30, 30), Vec2(300, 300), Vec2(100, 200)})
+        EXPECT_EQ(frame.at(p), (Rgb{255, 0, 0})) << p.x;
+}
+
 TEST(RenderScene, EqualBoxesAreDrawnInFewCalls) {
     MV_REQUIRE_GL();
     std::unique_ptr<World> world = renderWorld();

@@ -1,0 +1,39 @@
+#include "platform/overlay_cover.h"
+
+namespace mv {
+namespace {
+
+// Rasterizing both with the same rules, every pixel of `inner` is a pixel of `outer` when it lies inside.
+bool contains(Vec4 outer, Vec4 inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+           inner.y + inner.w <= outer.y + outer.w;
+}
+
+bool empty(Vec4 r) {
+    return !(r.z > 0.0f && r.w > 0.0f);
+}
+
+}  // namespace
+
+std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items) {
+    std::vector<bool> hidden(items.size(), false);
+    // Walking back, the opaque items seen so far are the ones drawn later.
+    std::vector<Vec4> later;
+    for (size_t i = items.size(); i-- > 0;) {
+        const CoverItem& item = items[i];
+        if (empty(item.rect)) {
+            hidden[i] = true;
+            continue;
+        }
+        for (const Vec4& cover : later)
+            if (contains(cover, item.rect)) {
+                hidden[i] = true;
+                break;
+            }
+        // A hidden opaque item still hides what its cover hides, so it adds no new cover.
+        if (item.opaque && !hidden[i]) later.push_back(item.rect);
+    }
+    return hidden;
+}
+
+}  // namespace mv
