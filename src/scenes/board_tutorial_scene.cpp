@@ -22,6 +22,7 @@
 #include "scenes/level_props.h"
 #include "scenes/main_camera.h"
 #include "scenes/mesh_child.h"
+#include "scenes/tutorial_board.h"
 #include "scenes/tutorial_pointers.h"
 #include "scenes/ui_kit.h"
 #include "tutorial/tutorial_gem_collision.h"
@@ -43,20 +44,6 @@ const Vec3 kViewCentre{0.0f, 0.6f, 0.0f};
 
 // The tiles the script switches on, one step at a time; the first is on from the start.
 constexpr int kFirstTile = 2;
-
-Transform& topTile(const BoardParts& board, int tile) {
-    return board.face(Face::Top)[static_cast<size_t>(tile - 1)]->transform();
-}
-
-// The top tiles are switched off while no step needs them; the face keeps their look in glass of its own.
-void topFaceGlass(World& world, const BoardParts& board, const std::shared_ptr<Material>& glass) {
-    for (const Handle<Object>& tile : board.face(Face::Top)) {
-        if (tile->name() == std::to_string(kBoardTutorialGoal)) continue;
-        Object& pane = meshChild(world, board.root->transform(), "Glass " + tile->name(), MeshKind::quad,
-                                 tile->transform().localPosition(), tile->transform().localScale(), glass);
-        pane.transform().setLocalRotation(tile->transform().localRotation());
-    }
-}
 
 // The goal stands in tile 7's place, which stays switched off, so taps there meet the goal.
 Object& makeGoal(World& world, const BoardParts& board) {
@@ -89,34 +76,6 @@ Object& makeObstacle(World& world, const BoardParts& board) {
     return rock;
 }
 
-// The gem that the cleared rock leaves on tile 5. Its pickup sits on a child, so that its removal takes the
-// whole gem, and its reach meets the character's feet below the tile's face, so taps on tile 5 still meet
-// the tile.
-Object& makeGem(World& world, const BoardParts& board) {
-    Object& gem = world.createObject("Gem", &board.root->transform());
-    gem.setTag(std::string(tags::Gem));
-    gem.transform().setLocalPosition(topTile(board, kBoardTutorialObstacle).localPosition());
-    Object& pickup = world.createObject("GemPickup", &gem.transform());
-    pickup.setTag(std::string(tags::Gem));
-    SphereCollider& reach = pickup.addComponent<SphereCollider>();
-    reach.isTrigger = true;
-    reach.radius = 0.12f;
-    reach.center = Vec3(0.0f, -0.1f, 0.0f);
-    pickup.addComponent<TutorialGemCollision>().gemHit = world.audio().clip(clip_names::kChime);
-    Object& stone = makeGemStone(world, gem.transform(), 0.45f);
-    Animator& spin = stone.addComponent<Animator>();
-    AnimationClip turn;
-    turn.loop = true;
-    turn.tracks.push_back(
-        {"",
-         AnimatedProperty::rotation,
-         {{0.0f, Vec4(45, 0, 35, 0)}, {1.5f, Vec4(45, 180, 35, 0)}, {3.0f, Vec4(45, 360, 35, 0)}}});
-    spin.addState("Spin", std::move(turn));
-    spin.defaultState = "Spin";
-    gem.setActive(false);
-    return gem;
-}
-
 Camera& placeCamera(World& world, const BoardParts& board) {
     Camera& camera = addMainCamera(world, kLevelSky);
     const Vec3 aim = board.root->transform().position() + kViewCentre;
@@ -139,7 +98,7 @@ BoardTutorialScene buildBoardTutorialScene(World& world) {
     // No level manager tags the groups here: every cube turns with its plane from the start.
     for (const Handle<Object>& cube : board.cubes) cube->setTag(std::string(tags::Cube));
     scene.goal = makeGoal(world, board).handle();
-    topFaceGlass(world, board, makeMaterial(kTopGlass, Shader::unlit));
+    topFaceGlass(world, board, kBoardTutorialGoal, makeMaterial(kTopGlass, Shader::unlit));
     for (const Handle<Object>& tile : board.face(Face::Top))
         tile->setActive(tile->name() == std::to_string(kFirstTile));
     scene.obstacle = makeObstacle(world, board).handle();
@@ -162,7 +121,7 @@ BoardTutorialScene buildBoardTutorialScene(World& world) {
     scene.manager = handleOf(m);
     m.TouchPlane = board.planes;
     m.TopColl = board.face(Face::Top);
-    m.Gem = makeGem(world, board).handle();
+    m.Gem = makeTutorialGem(world, board, kBoardTutorialObstacle).gem.handle();
     m.Tap1 = tapPointer(world, board, view, kFirstTile, "Tap1").handle();
     m.Tap2 = tapPointer(world, board, view, kBoardTutorialObstacle, "Tap2").handle();
     m.Tap3 = tapPointer(world, board, view, 8, "Tap3").handle();

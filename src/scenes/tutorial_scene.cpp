@@ -20,6 +20,7 @@
 #include "scenes/level_props.h"
 #include "scenes/mesh_child.h"
 #include "scenes/orbit_camera.h"
+#include "scenes/tutorial_board.h"
 #include "scenes/tutorial_hints.h"
 #include "scenes/tutorial_panels.h"
 #include "scenes/tutorial_pointers.h"
@@ -72,20 +73,6 @@ void layOutCubes(const BoardParts& board, const std::shared_ptr<Material>& walka
     }
 }
 
-Transform& topTile(const BoardParts& board, int tile) {
-    return board.face(Face::Top)[static_cast<size_t>(tile - 1)]->transform();
-}
-
-// The top tiles are switched off while no step needs them; the face keeps their look in glass of its own.
-void topFaceGlass(World& world, const BoardParts& board, const std::shared_ptr<Material>& glass) {
-    for (const Handle<Object>& tile : board.face(Face::Top)) {
-        if (tile->name() == std::to_string(kGoalTile)) continue;
-        Object& pane = meshChild(world, board.root->transform(), "Glass " + tile->name(), MeshKind::quad,
-                                 tile->transform().localPosition(), tile->transform().localScale(), glass);
-        pane.transform().setLocalRotation(tile->transform().localRotation());
-    }
-}
-
 // The goal stands on tile 7 in the tile's place, which stays switched off, so taps there meet the goal.
 Object& makeGoal(World& world, const BoardParts& board, std::shared_ptr<Material> material) {
     const Transform& tile = topTile(board, kGoalTile);
@@ -101,36 +88,6 @@ Object& makeGoal(World& world, const BoardParts& board, std::shared_ptr<Material
     mesh.mesh = MeshKind::quad;
     mesh.material = std::move(material);
     return goal;
-}
-
-// The gem lies on tile 5 from step five on; its pickup sits on a child, so that its removal takes the whole
-// gem. Its reach meets the character's feet below the tile's face, so presses on tile 5 still meet the tile,
-// and it is no cube to the tile sensors.
-Object& makeGem(World& world, const BoardParts& board, Handle<Object> tapText) {
-    Object& gem = world.createObject("Gem", &board.root->transform());
-    gem.setTag(std::string(tags::Gem));
-    gem.transform().setLocalPosition(topTile(board, kGemTile).localPosition());
-    Object& pickup = world.createObject("GemPickup", &gem.transform());
-    pickup.setTag(std::string(tags::Gem));
-    SphereCollider& reach = pickup.addComponent<SphereCollider>();
-    reach.isTrigger = true;
-    reach.radius = 0.12f;
-    reach.center = Vec3(0.0f, -0.1f, 0.0f);
-    TutorialGemCollision& collision = pickup.addComponent<TutorialGemCollision>();
-    collision.gemHit = world.audio().clip(clip_names::kChime);
-    collision.Tap2Txt = std::move(tapText);
-    Object& stone = makeGemStone(world, gem.transform(), 0.45f);
-    Animator& spin = stone.addComponent<Animator>();
-    AnimationClip turn;
-    turn.loop = true;
-    turn.tracks.push_back(
-        {"",
-         AnimatedProperty::rotation,
-         {{0.0f, Vec4(45, 0, 35, 0)}, {1.5f, Vec4(45, 180, 35, 0)}, {3.0f, Vec4(45, 360, 35, 0)}}});
-    spin.addState("Spin", std::move(turn));
-    spin.defaultState = "Spin";
-    gem.setActive(false);
-    return gem;
 }
 
 // The character holds the bulb up and lets it drop again.
@@ -170,7 +127,7 @@ TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     const BoardParts& board = scene.board;
     layOutCubes(board, look == TutorialLook::color ? redMat : blueMat);
     scene.goal = makeGoal(world, board, boardOptions.goalMaterial).handle();
-    topFaceGlass(world, board, makeMaterial(kTopGlass, Shader::unlit));
+    topFaceGlass(world, board, kGoalTile, makeMaterial(kTopGlass, Shader::unlit));
     // Each step switches on only the tiles it teaches.
     for (const Handle<Object>& tile : board.face(Face::Top)) tile->setActive(false);
     Transform& centre = board.root->transform();
@@ -240,7 +197,9 @@ TutorialScene buildTutorialScene(World& world, TutorialLook look) {
     orbit.SwipeTxt = orbitHint.SwipeTxt;
     orbit.SwipeTxt2 = orbitHint.SwipeTxt2;
     buildTutorialPanels(world, m, look);
-    m.Gem = makeGem(world, board, m.TapText2).handle();
+    TutorialGem gem = makeTutorialGem(world, board, kGemTile);
+    gem.pickup.Tap2Txt = m.TapText2;
+    m.Gem = gem.gem.handle();
 
     walker.tmgr = scene.manager;
     walker.ObstaclePopup = m.ObsPopup;
