@@ -2,30 +2,18 @@
 // the character, the panels and reading the level layout, then the first frame that wakes it all.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "game/keys.h"
-#include "platform/file_assets.h"
-#include "platform/headless.h"
-#include "scenes/cube_level_recipes.h"
-#include "scenes/scene_list.h"
+#include "cube_scene_world.h"
 
 namespace mv {
 namespace {
 
 void LoadCubeScene(benchmark::State& state) {
-    const auto recipes = cubeLevelRecipes();
-    const auto row = static_cast<std::size_t>(state.range(0));
-    if (row >= recipes.size()) {
-        state.SkipWithError("the build has fewer cube scenes");
-        return;
-    }
-    const CubeLevelRecipe& recipe = recipes[row];
-    auto world = makeHeadlessWorld(nullptr, 1, std::make_unique<FileAssets>(MORRAVEL_BENCH_ASSETS));
-    world->prefs().setInt(keys::Levels, 1);
-    world->prefs().setInt(keys::CurrentLevel, recipe.n - 2);
-    registerScenes(world->scenes());
+    std::optional<CubeSceneWorld> made = cubeSceneWorld(state);
+    if (!made) return;
+    World* world = made->world.get();
+    const CubeLevelRecipe& recipe = *made->recipe;
     const std::string scene(recipe.scene);
     for (auto _ : state) {
         world->loadSceneNow(scene);  // the scene loaded before is torn down first
