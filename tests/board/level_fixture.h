@@ -14,6 +14,7 @@
 #include "board/level1_manager.h"
 #include "board/walk_script.h"
 #include "core/mesh_renderer.h"
+#include "core/scene_lookup.h"
 #include "core/world.h"
 #include "game/keys.h"
 #include "game/layers.h"
@@ -75,21 +76,8 @@ public:
     void playingLevel(int levels) { world->prefs().setInt(keys::Levels, levels); }
     const std::string& scene() const { return world->sceneName(); }
     Object& tile(Face face, int t) const { return *board.face(face).at(static_cast<size_t>(t - 1)); }
-    // Active or not.
-    Object* named(std::string_view name) const {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return o;
-        return nullptr;
-    }
-    // The shown one first: several panels carry a button of the same name.
-    Object& button(std::string_view name) const {
-        for (bool shown : {true, false})
-            for (Object* o : world->allObjects())
-                if (o->name() == name && o->getComponent<Button>() && (!shown || o->activeInHierarchy()))
-                    return *o;
-        ADD_FAILURE() << "no button " << name;
-        return *world->allObjects().front();
-    }
+    Object* named(std::string_view name) const { return findNamed(*world, name); }
+    Object& button(std::string_view name) const { return buttonNamed(*world, name); }
     void click(std::string_view name) { button(name).getComponent<Button>()->click(); }
 
     Vec2 screenOf(const Object& o) const {

@@ -17,6 +17,7 @@
 #include "core/camera.h"
 #include "core/clip_names.h"
 #include "core/physics.h"
+#include "core/scene_lookup.h"
 #include "core/world.h"
 #include "game/keys.h"
 #include "game/level_scene_map.h"
@@ -100,22 +101,8 @@ public:
         seconds(0.8f);
     }
 
-    // Active or not.
-    Object* named(std::string_view name) const {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return o;
-        return nullptr;
-    }
-    // The shown one first: several panels carry a button of the same name.
-    void click(std::string_view name) const {
-        for (bool shown : {true, false})
-            for (Object* o : world->allObjects())
-                if (o->name() == name && o->getComponent<Button>() && (!shown || o->activeInHierarchy())) {
-                    o->getComponent<Button>()->click();
-                    return;
-                }
-        ADD_FAILURE() << "no button " << name;
-    }
+    Object* named(std::string_view name) const { return findNamed(*world, name); }
+    void click(std::string_view name) const { clickNamed(*world, name); }
 };
 
 }  // namespace mv::test

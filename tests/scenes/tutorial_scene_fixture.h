@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/scene_lookup.h"
 #include "core/world.h"
 #include "game/keys.h"
 #include "game/scene_names.h"
@@ -45,12 +46,7 @@ public:
     void frames(int n) { runFrames(*world, n); }
     void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
-    // Active or not.
-    Object* named(std::string_view name) const {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return o;
-        return nullptr;
-    }
+    Object* named(std::string_view name) const { return findNamed(*world, name); }
 };
 
 }  // namespace mv::test

@@ -14,6 +14,7 @@
 #include "core/button.h"
 #include "core/camera.h"
 #include "core/physics.h"
+#include "core/scene_lookup.h"
 #include "core/ui_text.h"
 #include "core/world.h"
 #include "game/keys.h"
@@ -52,11 +53,7 @@ public:
     HotseatSide onTurn() const { return manager().turns.onTurn(); }
     int played(std::string_view clip) { return audioRecorder(*world).timesPlayed(clip); }
 
-    Object* named(std::string_view name) const {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return o;
-        return nullptr;
-    }
+    Object* named(std::string_view name) const { return findNamed(*world, name); }
     bool shown(std::string_view name) const {
         const Object* o = named(name);
         return o && o->activeInHierarchy();
@@ -66,16 +63,7 @@ public:
         const Text* t = o ? o->getComponent<Text>() : nullptr;
         return t ? t->text : "<none>";
     }
-    // The shown one first: both result panels carry the way on.
-    void click(std::string_view name) const {
-        for (bool visible : {true, false})
-            for (Object* o : world->allObjects())
-                if (o->name() == name && o->getComponent<Button>() && (!visible || o->activeInHierarchy())) {
-                    o->getComponent<Button>()->click();
-                    return;
-                }
-        ADD_FAILURE() << "no button " << name;
-    }
+    void click(std::string_view name) const { clickNamed(*world, name); }
 
     // Both intro pages, then the 4 s to the first turn.
     void startMatch() {

@@ -15,6 +15,7 @@
 #include "core/button.h"
 #include "core/camera.h"
 #include "core/handle_actions.h"
+#include "core/scene_lookup.h"
 #include "core/world.h"
 #include "frontend/menu_inputs.h"
 #include "game/keys.h"
@@ -105,22 +106,8 @@ public:
         frames(1);
     }
 
-    // Active or not.
-    Object* named(std::string_view name) const {
-        for (Object* o : world->allObjects())
-            if (o->name() == name) return o;
-        return nullptr;
-    }
-    // The shown one first: several panels carry a button of the same name.
-    void click(std::string_view name) const {
-        for (bool shown : {true, false})
-            for (Object* o : world->allObjects())
-                if (o->name() == name && o->getComponent<Button>() && (!shown || o->activeInHierarchy())) {
-                    o->getComponent<Button>()->click();
-                    return;
-                }
-        ADD_FAILURE() << "no button " << name;
-    }
+    Object* named(std::string_view name) const { return findNamed(*world, name); }
+    void click(std::string_view name) const { clickNamed(*world, name); }
 };
 
 }  // namespace mv::test
