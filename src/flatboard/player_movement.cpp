@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/tile_number.h"
+#include "core/handle_actions.h"
 #include "core/object.h"
 #include "core/ui_text.h"
 #include "core/world.h"
@@ -16,14 +18,7 @@ namespace {
 
 // A free tile's number is its tag; the goal keeps its number in its name.
 std::optional<int> tagNumberOf(const Object& tile) {
-    const std::string& tag = tile.tag();
-    if (tag.empty() || tag.size() > 3) return std::nullopt;
-    int t = 0;
-    for (const char c : tag) {
-        if (c < '0' || c > '9') return std::nullopt;
-        t = t * 10 + (c - '0');
-    }
-    return t;
+    return tileNumber(tile.tag());
 }
 
 bool freeTile(const Object&) {
@@ -42,10 +37,6 @@ WalkerSettings flatBoardSettings() {
     s.goalRise = 0.0f;
     s.goalFade = 0.0f;
     return s;
-}
-
-void setShown(const Handle<Object>& o, bool shown) {
-    if (Object* object = o.get()) object->setActive(shown);
 }
 
 }  // namespace

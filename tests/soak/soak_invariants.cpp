@@ -1,6 +1,5 @@
 #include "soak/soak_invariants.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -9,6 +8,7 @@
 #include <tuple>
 
 #include "board/plane_rotator.h"
+#include "board/tile_number.h"
 #include "board/walk_script.h"
 #include "core/object.h"
 #include "core/physics.h"
@@ -241,10 +241,7 @@ std::optional<int> tileUnder(const World& world, Vec3 at) {
             continue;
         const std::string& number = o->tag() == tags::Objective ? o->name() : o->tag();
         if (!o->getComponent<CheckObstacle>() && o->tag() != tags::Objective) continue;
-        int t = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), t);
-        if (error == std::errc() && end == number.data() + number.size()) return t;
-        return std::nullopt;
+        return tileNumber(number);
     }
     return std::nullopt;
 }
