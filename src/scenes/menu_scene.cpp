@@ -33,9 +33,11 @@
 #include "scenes/ui_kit.h"
 
 namespace mv {
+
+const Vec4 kMenuNight{0.05f, 0.06f, 0.12f, 1.0f};
+
 namespace {
 
-const Vec4 kNight{0.05f, 0.06f, 0.12f, 1.0f};
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 const Vec4 kGenius{0.18f, 0.66f, 0.72f, 1.0f};
 const Vec4 kBlitz{0.97f, 0.7f, 0.26f, 1.0f};
@@ -120,7 +122,7 @@ Object& progressCircle(const Ui& ui, Button& modeButton, std::string name, Vec4 
 }
 
 void buildCubeAndTitle(World& world, const Ui& ui, Object& canvas, MenuAnimation& m) {
-    addMainCamera(world, kNight).object().transform().setPosition(Vec3(0.0f, 0.0f, 10.0f));
+    addMainCamera(world, kMenuNight).object().transform().setPosition(Vec3(0.0f, 0.0f, 10.0f));
 
     // The bobbing cube that forms in the intro.
     m.blackCubes = makeMaterial(kCubeTint);
@@ -183,9 +185,9 @@ void buildModePanel(const Ui& ui, Object& canvas, MenuAnimation& m) {
     const TextureSource pressed = TextureSource::checker(4, kInk, kPanel);
     const TextureSource plain{};
     m.ImgTex = {pressed, pressed, pressed, pressed, plain, plain, plain, plain};
-    m.geniusColor = kNight;
-    m.blitzColor = kNight;
-    m.chromaticColor = kNight;
+    m.geniusColor = kMenuNight;
+    m.blitzColor = kMenuNight;
+    m.chromaticColor = kMenuNight;
 
     m.ProgressCircletimer = progressCircle(ui, blitz, "ProgressCircletimer", kInk).handle();
     m.ProgressCircleColor = progressCircle(ui, chromatic, "ProgressCircleColor", kInk).handle();

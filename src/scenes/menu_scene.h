@@ -3,12 +3,16 @@
 #pragma once
 
 #include "core/handle.h"
+#include "core/math.h"
 
 namespace mv {
 
 class MenuAnimation;
 class Object;
 class World;
+
+// What the menu's camera clears to, under its backdrop.
+extern const Vec4 kMenuNight;
 
 struct MenuScene {
     Handle<MenuAnimation> menu;

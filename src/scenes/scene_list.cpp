@@ -11,6 +11,7 @@
 #include "scenes/flat_board_layouts.h"
 #include "scenes/flat_board_scene.h"
 #include "scenes/hotseat_scene.h"
+#include "scenes/level_props.h"
 #include "scenes/line_boot_scene.h"
 #include "scenes/line_level_scene.h"
 #include "scenes/line_palette.h"
@@ -44,7 +45,19 @@ void registerScenes(SceneRegistry& registry) {
 
 std::optional<Vec4> startBackdrop(std::string_view scene) {
     if (scene == kBootScene) return kBootBackdrop;
-    if (scene == kLinesBootScene) return kLinePaper;
+    if (scene == scenes::Menu) return kMenuNight;
+    if (scene == kLinesBootScene || scene == scenes::MainMenu || scene == scenes::EndLessGameMode)
+        return kLinePaper;
+    const auto& cubes = cubeLevelRecipes();
+    const auto& boards = flatBoardPictures();
+    const bool underSky =
+        scene == scenes::Hotseat || scene == scenes::Tutorial || scene == scenes::ColorTutorial ||
+        scene == scenes::BoardTutorial ||
+        std::any_of(cubes.begin(), cubes.end(), [&](const CubeLevelRecipe& r) { return r.scene == scene; }) ||
+        std::any_of(boards.begin(), boards.end(),
+                    [&](const FlatBoardPicture& b) { return b.scene == scene; });
+    if (underSky) return kLevelSky;
+    // The race splits the screen between two cameras: no one colour fills it.
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view kLinesBootScene = "LinesBoot";
 void registerScenes(SceneRegistry& registry);
 
 // The colour a start scene's camera clears the whole screen to, known before the scene is built, so a window
-// can show it while the rest of the start goes on; none for a scene the game only loads later.
+// can show it while the rest of the start goes on; none where no one colour fills the screen.
 std::optional<Vec4> startBackdrop(std::string_view scene);
 
 // Paths inside the data directory of every file the listed scenes read, so a start can check them all.

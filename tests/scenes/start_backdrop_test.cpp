@@ -3,6 +3,7 @@
 
 #include "core/camera.h"
 #include "core/world.h"
+#include "game/scene_names.h"
 #include "platform/headless.h"
 #include "platform/source_assets.h"
 #include "scenes/scene_list.h"
@@ -16,6 +17,8 @@ TEST(StartBackdrop, IsWhatEveryStartSceneClearsTheScreenTo) {
     // Both games' boots open on a backdrop; a start without --scene opens the first of the list.
     EXPECT_TRUE(startBackdrop(kBootScene));
     EXPECT_TRUE(startBackdrop(kLinesBootScene));
+    EXPECT_TRUE(startBackdrop(scenes::Menu));
+    EXPECT_TRUE(startBackdrop("Level1"));
     EXPECT_EQ(world->scenes().names().front(), kBootScene);
     for (const std::string& name : world->scenes().names()) {
         const std::optional<Vec4> backdrop = startBackdrop(name);
