@@ -67,7 +67,10 @@ Viewer viewerOf(const Camera& camera) {
 
 struct GlRenderer::State {
     explicit State(const RendererSettings& settings)
-        : instanceBuffer(makeGlBuffer()),
+        : programCache(settings.programCache),
+          meshProgram(&programCache),
+          spriteProgram(&programCache),
+          instanceBuffer(makeGlBuffer()),
           textures(settings.assetDir),
           rasterizer(settings.fontPath.empty() ? defaultFontPath() : settings.fontPath),
           texts(rasterizer) {
@@ -92,6 +95,7 @@ struct GlRenderer::State {
     }
     void reportFont(World& world);
 
+    GlProgramCache programCache;
     MeshProgram meshProgram;
     SpriteProgram spriteProgram;
     GlBuffer instanceBuffer;
