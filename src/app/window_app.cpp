@@ -17,6 +17,7 @@
 #include "platform/clip_synth.h"
 #include "platform/desktop_device.h"
 #include "platform/frame_signature.h"
+#include "platform/gl_program_cache.h"
 #include "platform/gl_renderer.h"
 #include "platform/gl_window.h"
 #include "platform/headless.h"
@@ -275,7 +276,7 @@ int runWindowApp(const AppOptions& options, std::ostream& err, const WindowAppHo
         if (!screenshot) err << kHowToPlayAnyway;
         return kExitFailed;
     }
-    CreatedRenderer created = GlRenderer::create({data.assets->dir(), {}});
+    CreatedRenderer created = GlRenderer::create({data.assets->dir(), {}, defaultProgramCacheDir()});
     if (!created.renderer) {
         err << "morravel: the renderer did not start: " << created.error << '\n';
         return kExitFailed;

@@ -31,19 +31,26 @@ GlShader compile(std::string_view name, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlShaderProgram::GlShaderProgram(std::string_view name, const char* vertexSource,
-                                 const char* fragmentSource) {
+GlShaderProgram::GlShaderProgram(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                                 const GlProgramCache* cache) {
+    program_ = GlProgram(glCreateProgram());
+    const std::uint64_t key = cache ? GlProgramCache::keyOf(vertexSource, fragmentSource) : 0;
+    if (cache && cache->load(program_.id(), name, key)) {
+        fromCache_ = true;
+        return;
+    }
     const GlShader vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
     const GlShader fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-    program_ = GlProgram(glCreateProgram());
     glAttachShader(program_.id(), vertex.id());
     glAttachShader(program_.id(), fragment.id());
+    if (cache) glProgramParameteri(program_.id(), GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_.id());
     GLint ok = GL_FALSE;
     glGetProgramiv(program_.id(), GL_LINK_STATUS, &ok);
     if (!ok) throw std::runtime_error(std::string(name) + " program: " + infoLog(program_.id(), true));
     glDetachShader(program_.id(), vertex.id());
     glDetachShader(program_.id(), fragment.id());
+    if (cache) cache->store(program_.id(), name, key);
 }
 
 void setUniform(GLint location, const Mat4& m) {

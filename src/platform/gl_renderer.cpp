@@ -67,7 +67,10 @@ Viewer viewerOf(const Camera& camera) {
 
 struct GlRenderer::State {
     explicit State(const RendererSettings& settings)
-        : instanceBuffer(makeGlBuffer()),
+        : programCache(settings.programCache),
+          meshProgram(&programCache),
+          spriteProgram(&programCache),
+          instanceBuffer(makeGlBuffer()),
           textures(settings.assetDir),
           rasterizer(settings.fontPath.empty() ? defaultFontPath() : settings.fontPath),
           texts(rasterizer) {
@@ -83,6 +86,7 @@ struct GlRenderer::State {
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
+    void clearBox(const PixelBox& box, Vec4 colour);
     void drawOccluders();
     void drawOverlay();
     void drawSprites(const SpriteRange& range) const;
@@ -92,12 +96,15 @@ struct GlRenderer::State {
     }
     void reportFont(World& world);
 
+    GlProgramCache programCache;
     MeshProgram meshProgram;
     SpriteProgram spriteProgram;
     GlBuffer instanceBuffer;
     std::array<std::unique_ptr<GlMesh>, std::size(kMeshKinds)> meshes;
     GlSprites sprites;
     GlSprites overlaySprites;
+    GlSprites clearSprites;
+    std::vector<SpriteVertex> clearVertices;
     std::vector<SpriteVertex> overlayVertices;
     std::vector<SpriteRange> overlayRanges;  // the items to draw, in order
     std::vector<SpriteRange> occluders;      // the opaque ones among them
@@ -151,10 +158,8 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     glDepthMask(GL_TRUE);
     // Where no camera clears every drawn pixel, the rest shows black. A clear of part of the screen costs
     // a pass over its pixels, so it is not made twice.
-    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); })) {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); }))
+        clearBox(drawn, Vec4(0.0f, 0.0f, 0.0f, 1.0f));
     // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     overlaySprites.upload(overlayVertices);
@@ -174,13 +179,8 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
               y1 = std::min(view.y + view.height, drawn.y + drawn.height);
     if (x1 <= x0 || y1 <= y0) return;
     ++stats.cameras;
-    glViewport(view.x, view.y, view.width, view.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
     const Vec4 bg = camera.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearBox({x0, y0, x1 - x0, y1 - y0}, Vec4(bg.r, bg.g, bg.b, 1.0f));
     drawOccluders();
     glViewport(view.x, view.y, view.width, view.height);
 
@@ -338,6 +338,36 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, 
         overlayRanges.push_back(ranges[i]);
         if (ranges[i].opaque) occluders.push_back(ranges[i]);
     }
+}
+
+// Colour and the far depth in `box`, leaving the scissor on it. The driver clears the whole screen
+// itself, but a clear of part of it would be drawn by shaders of its own, which cost their memory for the
+// rest of the run; this quad uses the overlay's program instead.
+void GlRenderer::State::clearBox(const PixelBox& box, Vec4 colour) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glDepthMask(GL_TRUE);
+    if (box.x <= 0 && box.y <= 0 && box.x + box.width >= size.width && box.y + box.height >= size.height) {
+        glClearColor(colour.r, colour.g, colour.b, colour.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    clearVertices.clear();
+    appendQuad(clearVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0), Vec3(0, box.height, 0),
+               colour);
+    clearSprites.upload(clearVertices);
+    glViewport(0, 0, size.width, size.height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthRange(1.0, 1.0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    spriteProgram.program.use();
+    setUniform(spriteProgram.viewProjection, overlayProjection());
+    setUniform(spriteProgram.plain, 1);
+    glBindTexture(GL_TEXTURE_2D, textures.white());
+    clearSprites.draw(0, static_cast<int>(clearVertices.size()));
+    glDepthRange(0.0, 1.0);
 }
 
 // The opaque overlay items go into the depth buffer at the near plane, colour untouched, so no fragment

@@ -19,6 +19,8 @@ class World;
 struct RendererSettings {
     std::filesystem::path assetDir;  // where relative texture paths are looked up
     std::filesystem::path fontPath;  // empty: DejaVu Sans
+    std::filesystem::path
+        programCache;  // where linked programs are kept between runs; empty: compiled each time
 };
 
 struct RenderStats {

@@ -72,16 +72,16 @@ void main() {
 
 }  // namespace
 
-MeshProgram::MeshProgram()
-    : program("mesh", kMeshVertex, kMeshFragment),
+MeshProgram::MeshProgram(const GlProgramCache* cache)
+    : program("mesh", kMeshVertex, kMeshFragment, cache),
       viewProjection(program.uniform("uViewProjection")),
       lit(program.uniform("uLit")),
       lightDirection(program.uniform("uLightDirection")),
       ambient(program.uniform("uAmbient")),
       texture(program.uniform("uTexture")) {}
 
-SpriteProgram::SpriteProgram()
-    : program("sprite", kSpriteVertex, kSpriteFragment),
+SpriteProgram::SpriteProgram(const GlProgramCache* cache)
+    : program("sprite", kSpriteVertex, kSpriteFragment, cache),
       viewProjection(program.uniform("uViewProjection")),
       texture(program.uniform("uTexture")),
       plain(program.uniform("uPlain")) {}

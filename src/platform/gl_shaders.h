@@ -8,13 +8,13 @@ namespace mv {
 struct MeshProgram {
     GlShaderProgram program;
     GLint viewProjection, lit, lightDirection, ambient, texture;
-    MeshProgram();
+    explicit MeshProgram(const GlProgramCache* cache = nullptr);
 };
 
 struct SpriteProgram {
     GlShaderProgram program;
     GLint viewProjection, texture, plain;
-    SpriteProgram();
+    explicit SpriteProgram(const GlProgramCache* cache = nullptr);
 };
 
 }  // namespace mv

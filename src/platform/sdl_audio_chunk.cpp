@@ -11,8 +11,9 @@ struct FreeStream {
 
 std::shared_ptr<const SoundSamples> convertClip(const AudioClip& clip, const MixerSpec& spec,
                                                 std::string& error) {
-    std::unique_ptr<SDL_AudioStream, FreeStream> stream(SDL_NewAudioStream(
-        AUDIO_F32SYS, 1, clip.sampleRate(), AUDIO_S16SYS, static_cast<Uint8>(spec.channels), spec.frequency));
+    // Mono: the mixer sends each sample to every output channel, as a conversion to several would copy it.
+    std::unique_ptr<SDL_AudioStream, FreeStream> stream(
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate(), AUDIO_S16SYS, 1, spec.frequency));
     const auto samples = clip.samples();
     const int inBytes = static_cast<int>(samples.size_bytes());
     if (!stream || SDL_AudioStreamPut(stream.get(), samples.data(), inBytes) != 0 ||
@@ -28,9 +29,8 @@ std::shared_ptr<const SoundSamples> convertClip(const AudioClip& clip, const Mix
         error = SDL_GetError();
         return nullptr;
     }
-    out->resize(static_cast<size_t>(got) / sizeof(std::int16_t) / static_cast<size_t>(spec.channels) *
-                static_cast<size_t>(spec.channels));
-    if (out->empty()) out->resize(static_cast<size_t>(spec.channels));
+    out->resize(static_cast<size_t>(got) / sizeof(std::int16_t));
+    if (out->empty()) out->resize(1);
     return out;
 }
 

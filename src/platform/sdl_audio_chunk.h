@@ -1,4 +1,4 @@
-// A clip converted once into the mixer's output format: 16-bit samples, interleaved in its channel count.
+// A clip converted once into the mixer's form: mono 16-bit samples at the output's rate.
 #pragma once
 
 #include <SDL.h>
@@ -17,7 +17,7 @@ struct MixerSpec {
 };
 
 // Null with `error` set when SDL cannot convert the samples; never empty (a silent clip is one silent
-// frame).
+// sample).
 std::shared_ptr<const SoundSamples> convertClip(const AudioClip& clip, const MixerSpec& spec,
                                                 std::string& error);
 

@@ -54,20 +54,22 @@ bool SoundChannels::paused(int channel) const {
 }
 
 void SoundChannels::mix(std::int16_t* out, std::size_t frames) {
-    const std::size_t total = frames * static_cast<std::size_t>(outputChannels_);
-    std::fill(out, out + total, std::int16_t{0});
+    const auto width = static_cast<std::size_t>(outputChannels_);
+    std::fill(out, out + frames * width, std::int16_t{0});
     for (Channel& c : channels_) {
         if (!c.samples || c.paused) continue;
         const SoundSamples& samples = *c.samples;
         const int volume = c.volume * masterVolume_ / kMostVolume;
-        std::size_t i = 0;
-        while (i < total) {
-            const std::size_t n = std::min(total - i, samples.size() - c.at);
+        std::size_t frame = 0;
+        while (frame < frames) {
+            const std::size_t n = std::min(frames - frame, samples.size() - c.at);
             for (std::size_t k = 0; k < n; ++k) {
-                const int sum = out[i + k] + samples[c.at + k] * volume / kMostVolume;
-                out[i + k] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+                const int scaled = samples[c.at + k] * volume / kMostVolume;
+                std::int16_t* at = out + (frame + k) * width;
+                for (std::size_t w = 0; w < width; ++w)
+                    at[w] = static_cast<std::int16_t>(std::clamp(at[w] + scaled, -32768, 32767));
             }
-            i += n;
+            frame += n;
             c.at += n;
             if (c.at < samples.size()) continue;
             c.at = 0;

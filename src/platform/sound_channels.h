@@ -1,6 +1,6 @@
-// The mixer's channels: each plays one converted clip (16-bit samples, interleaved in the output's channel
-// count) at its own volume, once or looping, and all are summed into the output as it is asked for. Not
-// locked: the owner keeps the device's callback out while it changes them.
+// The mixer's channels: each plays one converted clip (mono 16-bit samples at the output's rate, heard alike
+// on every output channel) at its own volume, once or looping, and all are summed into the output as it is
+// asked for. Not locked: the owner keeps the device's callback out while it changes them.
 #pragma once
 
 #include <cstddef>
@@ -35,13 +35,14 @@ public:
     bool playing(int channel) const;
     bool paused(int channel) const;
 
-    // Fills `frames` frames of `out` with the sum of the unpaused channels, clipped to 16 bits.
+    // Fills `frames` frames of `out` (interleaved in the output's channel count) with the sum of the
+    // unpaused channels, clipped to 16 bits.
     void mix(std::int16_t* out, std::size_t frames);
 
 private:
     struct Channel {
         std::shared_ptr<const SoundSamples> samples;  // null: free
-        std::size_t at = 0;                           // the next sample
+        std::size_t at = 0;                           // the next frame
         bool loop = false;
         bool paused = false;
         int volume = kMostVolume;

@@ -1,6 +1,5 @@
 #include "platform/sqlite_preference_store.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 
 #include "platform/memory_preference_store.h"
 #include "platform/session_preference_store.h"
+#include "platform/user_dirs.h"
 
 namespace mv {
 namespace fs = std::filesystem;
@@ -577,15 +577,7 @@ OpenedPreferenceStore openSqlitePreferenceStore(const fs::path& path) {
 }
 
 fs::path defaultPreferencePath() {
-    const fs::path leaf = fs::path("morravel") / "prefs.sqlite";
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / leaf;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : ".";
-    }
-    return fs::path(home) / ".local" / "share" / leaf;
+    return userDirectory("XDG_DATA_HOME", ".local/share") / "morravel" / "prefs.sqlite";
 }
 
 }  // namespace mv

@@ -34,31 +34,34 @@ TEST(SoundChannels, ChannelsAddAtTheirVolumesAndClipAtSixteenBits) {
 }
 
 TEST(SoundChannels, ASoundEndsOrLoopsAndAPausedOneHoldsItsPlace) {
-    SoundChannels channels(2);  // stereo: frames of two samples
+    SoundChannels channels(2);  // stereo: each sample is heard on both sides
     channels.grow(2);
-    channels.play(0, samples({1, 2, 3, 4}), false, kMostVolume);
-    channels.play(1, samples({10, 20, 30, 40, 50, 60}), true, kMostVolume);
+    channels.play(0, samples({1, 2}), false, kMostVolume);
+    channels.play(1, samples({10, 20, 30}), true, kMostVolume);
     std::vector<std::int16_t> out(10);
     channels.mix(out.data(), 5);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{11, 22, 33, 44, 50, 60, 10, 20, 30, 40}));
+    EXPECT_EQ(out, (std::vector<std::int16_t>{11, 11, 22, 22, 30, 30, 10, 10, 20, 20}));
     EXPECT_FALSE(channels.playing(0));  // ended, the channel is free again
     EXPECT_TRUE(channels.playing(1));
 
     channels.pause(1);
     channels.mix(out.data(), 1);
     EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 0);
     EXPECT_TRUE(channels.playing(1));
     EXPECT_TRUE(channels.paused(1));
     channels.resume(1);
     channels.mix(out.data(), 1);
-    EXPECT_EQ(out[0], 50);  // on from where it was paused
+    EXPECT_EQ(out[0], 30);  // on from where it was paused
+    EXPECT_EQ(out[1], 30);
 
     // A new sound starts from its top, unpaused; halting frees the channel at once.
     channels.pause(1);
     channels.play(1, samples({7, 8}), false, kMostVolume);
     EXPECT_FALSE(channels.paused(1));
-    channels.mix(out.data(), 1);
-    EXPECT_EQ(out[1], 8);
+    channels.mix(out.data(), 2);
+    EXPECT_EQ(std::vector<std::int16_t>(out.begin(), out.begin() + 4),
+              (std::vector<std::int16_t>{7, 7, 8, 8}));
     channels.play(1, samples({7, 8}), true, kMostVolume);
     channels.halt(1);
     EXPECT_FALSE(channels.playing(1));
