@@ -63,12 +63,16 @@ fs::path GlProgramCache::fileOf(std::string_view name) const {
 
 bool GlProgramCache::load(GLuint program, std::string_view name, std::uint64_t key) const {
     if (dir_.empty() || !driverStoresBinaries()) return false;
-    std::ifstream in(fileOf(name), std::ios::binary);
+    const fs::path file = fileOf(name);
+    std::error_code unreadable;
+    const std::uintmax_t size = fs::file_size(file, unreadable);
+    std::ifstream in(file, std::ios::binary);
     Header header;
     const Header expected;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+    // A length the file cannot hold is a damaged header: no allocation of it.
+    if (unreadable || !in.read(reinterpret_cast<char*>(&header), sizeof header) ||
         std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.key != key ||
-        header.length == 0)
+        header.length == 0 || header.length > size - sizeof header)
         return false;
     std::vector<char> binary(header.length);
     if (!in.read(binary.data(), static_cast<std::streamsize>(binary.size())) ||

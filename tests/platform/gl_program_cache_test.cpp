@@ -92,6 +92,14 @@ TEST_F(GlProgramCacheTest, ADamagedFileIsCompiledAgainAndRewritten) {
         {"cut short", [](const fs::path& f, std::uintmax_t n) { fs::resize_file(f, n - 100); }},
         {"header only", [](const fs::path& f, std::uintmax_t) { fs::resize_file(f, 32); }},
         {"empty", [](const fs::path& f, std::uintmax_t) { fs::resize_file(f, 0); }},
+        {"length past the end",
+         [](const fs::path& f, std::uintmax_t) {
+             // The length field follows the magic, the key and the format.
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(20);
+             const std::uint32_t huge = 0xfffffff0u;
+             io.write(reinterpret_cast<const char*>(&huge), sizeof huge);
+         }},
         {"binary garbled",
          [](const fs::path& f, std::uintmax_t n) {
              std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
