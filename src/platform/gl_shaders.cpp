@@ -19,6 +19,10 @@ out vec4 vColor;
 out vec2 vLight;  // the light on the front side and on the back side
 void main() {
     gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+    // A box's faces that its neighbours hide (bits of iUvOffset.z, four corners a face) go past the far
+    // plane, where their triangles are dropped before any pixel.
+    int hidden = int(iUvOffset.z);
+    if (hidden != 0 && ((hidden >> (gl_VertexID / 4)) & 1) != 0) gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
     vUv = aUv + iUvOffset.xy;
     vColor = iColor;
     // Lit at the corners: a flat face has one normal, so every pixel gets the light a pixel's own normal
