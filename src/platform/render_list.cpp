@@ -5,6 +5,7 @@
 
 #include "core/object.h"
 #include "core/world.h"
+#include "platform/hidden_box_faces.h"
 
 namespace mv {
 namespace {
@@ -110,7 +111,16 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
         if (ka != kb) return ka < kb;
         return depth[a] < depth[b];
     });
-    for (int i : opaque) addInstance(plan, plan.opaque, draws.meshes[i], true);
+    // Faces that touching boxes hide from this camera are left out (the faces between the small cubes).
+    std::vector<Mat4> boxes;
+    for (int i : opaque)
+        if (draws.meshes[i].mesh == MeshKind::box) boxes.push_back(draws.meshes[i].instance.model);
+    const std::vector<BoxFaceMask> hidden = hiddenBoxFaces(boxes, {eye, ahead, camera.nearClipPlane});
+    size_t box = 0;
+    for (int i : opaque) {
+        addInstance(plan, plan.opaque, draws.meshes[i], true);
+        if (draws.meshes[i].mesh == MeshKind::box) plan.instances.back().uvOffset.z = hidden[box++];
+    }
 
     // Blended: everything sorted together by distance along the view, farthest first.
     struct Blended {
