@@ -18,9 +18,16 @@ struct NearPlane {
     Vec3 eye{0.0f};
     Vec3 ahead{0.0f, 0.0f, -1.0f};  // unit length
     float distance = 0.0f;
+    bool orthographic = false;  // every ray runs along `ahead`
 };
 
 // One mask per box in `boxes` (the models of the opaque boxes one camera draws).
 std::vector<BoxFaceMask> hiddenBoxFaces(const std::vector<Mat4>& boxes, const NearPlane& near);
+
+// Whether each quad of `quads` (models of the quad mesh) lies over a face of one of `boxes`, parallel to it
+// and centred on it just outside, seen through the box, such as the glass on the far side of a board: the
+// box covers every pixel of it.
+std::vector<bool> quadsBehindBoxes(const std::vector<Mat4>& boxes, const std::vector<Mat4>& quads,
+                                   const NearPlane& near);
 
 }  // namespace mv

@@ -111,11 +111,23 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
         if (ka != kb) return ka < kb;
         return depth[a] < depth[b];
     });
-    // Faces that touching boxes hide from this camera are left out (the faces between the small cubes).
-    std::vector<Mat4> boxes;
+    // Faces that touching boxes hide from this camera are left out (the faces between the small cubes), and
+    // so are quads the boxes cover (the glass over a board's far side).
+    std::vector<Mat4> boxes, quads;
+    std::vector<int> quadDraws;
     for (int i : opaque)
         if (draws.meshes[i].mesh == MeshKind::box) boxes.push_back(draws.meshes[i].instance.model);
-    const std::vector<BoxFaceMask> hidden = hiddenBoxFaces(boxes, {eye, ahead, camera.nearClipPlane});
+    for (size_t i = 0; i < draws.meshes.size(); ++i)
+        if (draws.meshes[i].mesh == MeshKind::quad && seenBy(camera, draws.meshes[i].layer)) {
+            quads.push_back(draws.meshes[i].instance.model);
+            quadDraws.push_back(static_cast<int>(i));
+        }
+    const NearPlane near{eye, ahead, camera.nearClipPlane, camera.orthographic};
+    const std::vector<BoxFaceMask> hidden = hiddenBoxFaces(boxes, near);
+    const std::vector<bool> quadCovered = quadsBehindBoxes(boxes, quads, near);
+    std::vector<bool> covered(draws.meshes.size(), false);
+    for (size_t q = 0; q < quads.size(); ++q) covered[quadDraws[q]] = quadCovered[q];
+    std::erase_if(opaque, [&](int i) { return covered[i]; });
     size_t box = 0;
     for (int i : opaque) {
         addInstance(plan, plan.opaque, draws.meshes[i], true);
@@ -131,7 +143,7 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
     std::vector<Blended> blended;
     for (size_t i = 0; i < draws.meshes.size(); ++i) {
         const MeshDraw& d = draws.meshes[i];
-        if (d.transparent && seenBy(camera, d.layer))
+        if (d.transparent && seenBy(camera, d.layer) && !covered[i])
             blended.push_back({DrawStep::Kind::meshes, static_cast<int>(i), depthOf(d.center)});
     }
     for (size_t i = 0; i < draws.lines.size(); ++i) {

@@ -58,5 +58,39 @@ TEST(HiddenBoxFaces, ABoardKeepsOnlyItsOutsideWhereverItStands) {
     }
 }
 
+// Glass lifted a little off the far (-z) face of a unit box at the origin.
+TEST(HiddenBoxFaces, QuadsOverAFaceAreCoveredOnlyWhereTheBoxIsInFront) {
+    const Mat4 farGlass = box({0, 0, -0.505f}, {0, 180, 0}, {0.9f, 0.9f, 1});
+    NearPlane lookingBack = kFarAway;
+    lookingBack.orthographic = true;
+    lookingBack.ahead = {0, 0, 1};
+    NearPlane orthographic = kFarAway;
+    orthographic.orthographic = true;
+    struct Case {
+        const char* what;
+        Mat4 quad;
+        NearPlane near;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"behind the box", farGlass, kFarAway, true},
+        {"behind the box, either way round", box({0, 0, -0.505f}, {}, {0.9f, 0.9f, 1}), kFarAway, true},
+        {"behind the box, seen along a view", farGlass, orthographic, true},
+        {"in front of the box", box({0, 0, 0.505f}, {}, {0.9f, 0.9f, 1}), kFarAway, false},
+        {"seen from its own side", farGlass, lookingBack, false},
+        {"seen past the box's edge", farGlass, {{30, 0, -0.45f}, {-1, 0, 0}, 0.3f}, false},
+        {"larger than the face", box({0, 0, -0.505f}, {}, {1.2f, 0.9f, 1}), kFarAway, false},
+        {"tilted", box({0, 0, -0.505f}, {10, 0, 0}, {0.9f, 0.9f, 1}), kFarAway, false},
+        {"far off the face", box({0, 0, -1.5f}, {}, {0.9f, 0.9f, 1}), kFarAway, false},
+        {"over a box the near plane cuts", farGlass, {{0, 0, 0.6f}, {0, 0, -1}, 0.3f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<bool> covered = quadsBehindBoxes({box({0, 0, 0})}, {c.quad}, c.near);
+        ASSERT_EQ(covered.size(), 1u);
+        EXPECT_EQ(covered[0], c.covered);
+    }
+}
+
 }  // namespace
 }  // namespace mv

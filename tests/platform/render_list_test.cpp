@@ -101,6 +101,20 @@ TEST(RenderList, FacesBetweenTouchingOpaqueBoxesAreLeftOut) {
     EXPECT_EQ(hiddenAt({1, 3, 0}), 0);
 }
 
+TEST(RenderList, GlassThatABoxCoversIsNotDrawn) {
+    Scene s;  // the camera looks down -z
+    s.mesh("Box", MeshKind::box, {0, 0, 0}, makeMaterial());
+    const auto glass = makeMaterial({1, 1, 1, 0.2f}, Shader::unlit);
+    s.mesh("Near glass", MeshKind::quad, {0, 0, 0.505f}, glass);
+    s.mesh("Far glass", MeshKind::quad, {0, 0, -0.505f}, glass);
+    s.mesh("Far tile", MeshKind::quad, {0, 0, -0.505f}, makeMaterial());
+    const PassPlan plan = s.plan();
+    EXPECT_EQ(instancesIn(plan, plan.transparent), 1);
+    EXPECT_EQ(instancesIn(plan, plan.opaque), 1);
+    ASSERT_EQ(plan.transparent.size(), 1u);
+    EXPECT_EQ(plan.instances[plan.batches[plan.transparent[0].index].first].model[3].z, 0.505f);
+}
+
 TEST(RenderList, BlendedThingsOfEveryKindAreSortedFarthestFirst) {
     Scene s;
     s.mesh("Glass", MeshKind::box, {0, 0, 2}, makeMaterial({1, 1, 1, 0.5f}));
