@@ -57,11 +57,15 @@ void click(World& world, const std::string& name) {
     runFrames(world, 60);
 }
 
-void frame(Drawing& d) {
+// The whole screen, or (as the window does on a software rasterizer) only the box that changed.
+void frame(Drawing& d, bool onlyChanges = false) {
     d.world->runFrame(kHeadlessFrame);
     ScreenOverlay overlay;
     if (UserInterface* ui = d.world->ui()) ui->draw(*d.world, overlay);
-    d.renderer->render(*d.world, overlay);
+    if (onlyChanges)
+        d.renderer->renderChanges(*d.world, overlay);
+    else
+        d.renderer->render(*d.world, overlay);
     d.renderer->finish();
 }
 
@@ -74,13 +78,17 @@ void BM_DrawMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-// The drag sweeps back and forth beside the cube, a few pixels a frame, as a hand does.
+// The drag sweeps back and forth beside the cube, a few pixels a frame, as a hand does. With the argument 1
+// only the box that changed is redrawn, the cube's part of the screen, as in the window on a software
+// rasterizer. LP_NUM_THREADS=0 draws on the benchmark's own thread, which steadies the figures.
 void BM_DrawLevelOrbit(benchmark::State& state) {
     Drawing d = open("Level1");
     if (!d.renderer) return state.SkipWithError(d.error.c_str());
+    const bool onlyChanges = state.range(0) != 0;
     runFrames(*d.world, 60);
     click(*d.world, "ObjectiveYesClick");
     click(*d.world, "StartNoClick");
+    frame(d);
     Input& input = d.world->input();
     input.pressPointer({120.0f, 200.0f});
     float x = 120.0f, step = 8.0f;
@@ -88,11 +96,17 @@ void BM_DrawLevelOrbit(benchmark::State& state) {
         x += step;
         if (x < 120.0f || x > 600.0f) step = -step;
         input.movePointer({x, 200.0f});
-        frame(d);
+        frame(d, onlyChanges);
     }
     input.releasePointer();
 }
-BENCHMARK(BM_DrawLevelOrbit)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_DrawLevelOrbit)
+    ->ArgName("onlyChanges")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace mv

@@ -34,6 +34,7 @@ struct SpriteRange {
     int count = 0;
     GLuint texture = 0;
     bool opaque = false;  // a plain colour of full alpha: it replaces every pixel it covers
+    PixelBox box;         // the pixels an overlay item can touch
 };
 
 struct PixelRect {
@@ -56,6 +57,10 @@ bool covers(const Camera& camera, const PixelBox& box) {
     const PixelRect view = roundRect(camera.pixelRect());
     return view.x <= box.x && view.y <= box.y && view.x + view.width >= box.x + box.width &&
            view.y + view.height >= box.y + box.height;
+}
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 Viewer viewerOf(const Camera& camera) {
@@ -308,6 +313,7 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, 
                        Vec3(0, q.rect.w, 0), q.color, q.uvRect);
             cover = {q.rect, range.opaque};
             DrawnThing& thing = picture.things.emplace_back(DrawnThing{{}, boxAround(q.rect)});
+            range.box = thing.box;
             putBytes(thing.look, q.rect, q.color, q.uvRect, q.texture.kind, q.texture.cells, q.texture.colorA,
                      q.texture.colorB);
             thing.look += q.texture.path;
@@ -325,6 +331,7 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, 
                 cover.rect = Vec4(corner, block);
             }
             DrawnThing& thing = picture.things.emplace_back(DrawnThing{{}, boxAround(cover.rect)});
+            range.box = thing.box;
             putBytes(thing.look, cover.rect, t.color);
             thing.look += t.text;
         }
@@ -385,7 +392,8 @@ void GlRenderer::State::drawOccluders() {
     setUniform(spriteProgram.viewProjection, overlayProjection());
     setUniform(spriteProgram.plain, 1);
     glBindTexture(GL_TEXTURE_2D, textures.white());
-    for (const SpriteRange& range : occluders) overlaySprites.draw(range.first, range.count);
+    for (const SpriteRange& range : occluders)
+        if (overlaps(range.box, drawn)) overlaySprites.draw(range.first, range.count);
     glDepthRange(0.0, 1.0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -402,6 +410,8 @@ void GlRenderer::State::drawOverlay() {
     setUniform(spriteProgram.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     for (const SpriteRange& range : overlayRanges) {
+        // Outside the drawn box the scissor would drop every pixel, but each draw still costs its setup.
+        if (!overlaps(range.box, drawn)) continue;
         // Blending a colour of full alpha gives the colour itself.
         range.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         drawSprites(range);

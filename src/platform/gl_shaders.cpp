@@ -11,34 +11,39 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iUvOffset;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform float uAmbient;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vLight;  // the light on the front side and on the back side
 void main() {
     gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
-    // Scales may differ per axis, so normals go through the inverse transpose.
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // A box's faces that its neighbours hide (bits of iUvOffset.z, four corners a face) go past the far
+    // plane, where their triangles are dropped before any pixel.
+    int hidden = int(iUvOffset.z);
+    if (hidden != 0 && ((hidden >> (gl_VertexID / 4)) & 1) != 0) gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
     vUv = aUv + iUvOffset.xy;
     vColor = iColor;
+    // Lit at the corners: a flat face has one normal, so every pixel gets the light a pixel's own normal
+    // would give, for a fraction of the work; round meshes are shaded smoothly between their corners.
+    // Scales may differ per axis, so normals go through the inverse transpose.
+    vec3 n = normalize(transpose(inverse(mat3(iModel))) * aNormal);
+    float facing = dot(n, uLightDirection);
+    vLight = uLit != 0 ? uAmbient + (1.0 - uAmbient) * max(vec2(facing, -facing), 0.0) : vec2(1.0);
 }
 )";
 
 constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vLight;
 uniform sampler2D uTexture;
-uniform int uLit;
-uniform vec3 uLightDirection;
-uniform float uAmbient;
 out vec4 fragColor;
 void main() {
+    // No branch: the software rasterizer would run both sides of one for every pixel.
     vec4 c = vColor * texture(uTexture, vUv);
-    if (uLit != 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        c.rgb *= uAmbient + (1.0 - uAmbient) * max(dot(n, uLightDirection), 0.0);
-    }
+    c.rgb *= gl_FrontFacing ? vLight.x : vLight.y;
     fragColor = c;
 }
 )";

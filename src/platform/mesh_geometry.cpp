@@ -5,17 +5,13 @@
 namespace mv {
 namespace {
 
-struct Face {
-    Vec3 normal, u, v;  // u x v = normal, so the face winds outward
-};
-
-constexpr Face kBoxFaces[] = {
+constexpr BoxFace kBoxFaces[kBoxFaceCount] = {
     {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
     {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
     {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
 };
 
-void addFace(MeshData& mesh, const Face& f, float offset) {
+void addFace(MeshData& mesh, const BoxFace& f, float offset) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (Vec2 c : kCorners)
@@ -70,11 +66,15 @@ std::vector<Row> sphereRows(float upperLift, float lowerLift) {
 
 }  // namespace
 
+const BoxFace& boxFace(int face) {
+    return kBoxFaces[face];
+}
+
 MeshData buildMesh(MeshKind kind) {
     MeshData mesh;
     switch (kind) {
         case MeshKind::box:
-            for (const Face& f : kBoxFaces) addFace(mesh, f, 0.5f);
+            for (const BoxFace& f : kBoxFaces) addFace(mesh, f, 0.5f);
             return mesh;
         case MeshKind::quad:
             addFace(mesh, kBoxFaces[4], 0.0f);

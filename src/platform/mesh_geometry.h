@@ -22,6 +22,14 @@ struct MeshData {
 
 MeshData buildMesh(MeshKind kind);
 
+// The box is six faces of four corners each, in this order: +x, -x, +y, -y, +z, -z (the vertex shader
+// finds a corner's face by its index).
+struct BoxFace {
+    Vec3 normal, u, v;  // u x v = normal, so the face winds outward
+};
+inline constexpr int kBoxFaceCount = 6;
+const BoxFace& boxFace(int face);
+
 // The quad is the only open mesh: it is drawn from both sides, the closed ones from outside only.
 inline bool isClosedMesh(MeshKind kind) {
     return kind != MeshKind::quad;

@@ -5,6 +5,7 @@
 
 #include "core/object.h"
 #include "core/world.h"
+#include "platform/hidden_box_faces.h"
 
 namespace mv {
 namespace {
@@ -110,7 +111,28 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
         if (ka != kb) return ka < kb;
         return depth[a] < depth[b];
     });
-    for (int i : opaque) addInstance(plan, plan.opaque, draws.meshes[i], true);
+    // Faces that touching boxes hide from this camera are left out (the faces between the small cubes), and
+    // so are quads the boxes cover (the glass over a board's far side).
+    std::vector<Mat4> boxes, quads;
+    std::vector<int> quadDraws;
+    for (int i : opaque)
+        if (draws.meshes[i].mesh == MeshKind::box) boxes.push_back(draws.meshes[i].instance.model);
+    for (size_t i = 0; i < draws.meshes.size(); ++i)
+        if (draws.meshes[i].mesh == MeshKind::quad && seenBy(camera, draws.meshes[i].layer)) {
+            quads.push_back(draws.meshes[i].instance.model);
+            quadDraws.push_back(static_cast<int>(i));
+        }
+    const NearPlane near{eye, ahead, camera.nearClipPlane, camera.orthographic};
+    const std::vector<BoxFaceMask> hidden = hiddenBoxFaces(boxes, near);
+    const std::vector<bool> quadCovered = quadsBehindBoxes(boxes, quads, near);
+    std::vector<bool> covered(draws.meshes.size(), false);
+    for (size_t q = 0; q < quads.size(); ++q) covered[quadDraws[q]] = quadCovered[q];
+    std::erase_if(opaque, [&](int i) { return covered[i]; });
+    size_t box = 0;
+    for (int i : opaque) {
+        addInstance(plan, plan.opaque, draws.meshes[i], true);
+        if (draws.meshes[i].mesh == MeshKind::box) plan.instances.back().uvOffset.z = hidden[box++];
+    }
 
     // Blended: everything sorted together by distance along the view, farthest first.
     struct Blended {
@@ -121,7 +143,7 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
     std::vector<Blended> blended;
     for (size_t i = 0; i < draws.meshes.size(); ++i) {
         const MeshDraw& d = draws.meshes[i];
-        if (d.transparent && seenBy(camera, d.layer))
+        if (d.transparent && seenBy(camera, d.layer) && !covered[i])
             blended.push_back({DrawStep::Kind::meshes, static_cast<int>(i), depthOf(d.center)});
     }
     for (size_t i = 0; i < draws.lines.size(); ++i) {

@@ -20,7 +20,7 @@ class World;
 struct MeshInstance {
     Mat4 model{1.0f};
     Vec4 color{1.0f};
-    Vec4 uvOffset{0.0f};  // xy used; padded for alignment
+    Vec4 uvOffset{0.0f};  // xy: the texture's offset; z: a box's faces left out (BoxFaceMask bits); w unused
 };
 
 struct MeshDraw {

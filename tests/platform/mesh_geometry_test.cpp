@@ -64,6 +64,18 @@ TEST(MeshGeometry, ClosedMeshesHaveNoHoles) {
     }
 }
 
+// The vertex shader leaves out a box's hidden faces by corner index: four corners a face, in BoxFace order.
+TEST(MeshGeometry, BoxCornersComeFourAFaceInBoxFaceOrder) {
+    const MeshData box = buildMesh(MeshKind::box);
+    ASSERT_EQ(box.vertices.size(), 4u * kBoxFaceCount);
+    for (int f = 0; f < kBoxFaceCount; ++f)
+        for (int corner = 0; corner < 4; ++corner) {
+            const MeshVertex& v = box.vertices[static_cast<size_t>(f * 4 + corner)];
+            EXPECT_EQ(v.normal, boxFace(f).normal) << f;
+            EXPECT_FLOAT_EQ(glm::dot(v.position, boxFace(f).normal), 0.5f) << f;
+        }
+}
+
 TEST(MeshGeometry, EveryBoxFaceShowsTheWholeTextureUpright) {
     const MeshData box = buildMesh(MeshKind::box);
     ASSERT_EQ(box.vertices.size(), 24u);

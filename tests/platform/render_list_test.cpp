@@ -72,6 +72,49 @@ TEST(RenderList, OpaqueBatchesRunNearestFirst) {
     EXPECT_EQ(zs, (std::vector<float>{6, 3, 0, -5}));
 }
 
+// A face between two boxes is left out only where the camera draws both as opaque boxes.
+TEST(RenderList, FacesBetweenTouchingOpaqueBoxesAreLeftOut) {
+    Scene s;
+    s.camera.cullingMask = ~(1u << 5);
+    const auto solid = makeMaterial();
+    s.mesh("A", MeshKind::box, {0, 0, 0}, solid);
+    s.mesh("B", MeshKind::box, {1, 0, 0}, solid);
+    s.mesh("Before glass", MeshKind::box, {0, 3, 0}, solid);
+    s.mesh("Glass", MeshKind::box, {1, 3, 0}, makeMaterial({1, 1, 1, 0.5f}));
+    s.mesh("Before unseen", MeshKind::box, {0, -3, 0}, solid);
+    s.mesh("Unseen", MeshKind::box, {1, -3, 0}, solid).object().setLayer(5);
+    s.mesh("Before ball", MeshKind::box, {-3, 0, 0}, solid);
+    s.mesh("Ball", MeshKind::sphere, {-2, 0, 0}, solid);
+
+    const PassPlan plan = s.plan();
+    const auto hiddenAt = [&](Vec3 at) {
+        for (const MeshInstance& i : plan.instances)
+            if (Vec3(i.model[3]) == at) return static_cast<int>(i.uvOffset.z);
+        ADD_FAILURE() << "nothing drawn at " << at.x << ", " << at.y;
+        return -1;
+    };
+    EXPECT_EQ(hiddenAt({0, 0, 0}), 0b01);  // its +x face
+    EXPECT_EQ(hiddenAt({1, 0, 0}), 0b10);  // its -x face
+    EXPECT_EQ(hiddenAt({0, 3, 0}), 0);     // glass shows what is behind it
+    EXPECT_EQ(hiddenAt({0, -3, 0}), 0);    // the camera does not draw its neighbour
+    EXPECT_EQ(hiddenAt({-3, 0, 0}), 0);    // a ball does not cover a face
+    EXPECT_EQ(hiddenAt({1, 3, 0}), 0);
+}
+
+TEST(RenderList, GlassThatABoxCoversIsNotDrawn) {
+    Scene s;  // the camera looks down -z
+    s.mesh("Box", MeshKind::box, {0, 0, 0}, makeMaterial());
+    const auto glass = makeMaterial({1, 1, 1, 0.2f}, Shader::unlit);
+    s.mesh("Near glass", MeshKind::quad, {0, 0, 0.505f}, glass);
+    s.mesh("Far glass", MeshKind::quad, {0, 0, -0.505f}, glass);
+    s.mesh("Far tile", MeshKind::quad, {0, 0, -0.505f}, makeMaterial());
+    const PassPlan plan = s.plan();
+    EXPECT_EQ(instancesIn(plan, plan.transparent), 1);
+    EXPECT_EQ(instancesIn(plan, plan.opaque), 1);
+    ASSERT_EQ(plan.transparent.size(), 1u);
+    EXPECT_EQ(plan.instances[plan.batches[plan.transparent[0].index].first].model[3].z, 0.505f);
+}
+
 TEST(RenderList, BlendedThingsOfEveryKindAreSortedFarthestFirst) {
     Scene s;
     s.mesh("Glass", MeshKind::box, {0, 0, 2}, makeMaterial({1, 1, 1, 0.5f}));

@@ -158,6 +158,23 @@ TEST(RenderScene, MirroredBoxesStillShowTheirOutside) {
     EXPECT_GT(front.r, 150) << front;
 }
 
+// Touching boxes leave out the faces between them; a box turned off its neighbour, as a plane in mid-turn,
+// must show its neighbour's face again where it no longer covers it.
+TEST(RenderScene, ABoxTurnedOffItsNeighbourShowsTheFaceBetweenThem) {
+    MV_REQUIRE_GL();
+    std::unique_ptr<World> world = renderWorld();
+    Camera& camera = addCamera(*world, {6, 3, 3}, kBlack);
+    camera.transform().lookAt({0.5f, 0.45f, 0.45f});
+    addMesh(*world, MeshKind::box, {0, 0, 0}, Vec3(1), makeMaterial({1, 0, 0, 1}, Shader::unlit), "Still");
+    MeshRenderer& turned = addMesh(*world, MeshKind::box, {1, 0, 0}, Vec3(1),
+                                   makeMaterial({0, 1, 0, 1}, Shader::unlit), "Turned");
+    // A corner of the still box's +x face, outside the turned box's face.
+    const Vec2 corner = Vec2(camera.worldToScreenPoint({0.5f, 0.45f, 0.45f}));
+    EXPECT_EQ(renderFrame(*world).at(corner), (Rgb{0, 255, 0}));  // pressed flat, the neighbour covers it
+    turned.transform().setRotation(fromEuler({45, 0, 0}));
+    EXPECT_EQ(renderFrame(*world).at(corner), (Rgb{255, 0, 0}));
+}
+
 TEST(RenderScene, CheckerTexturesFollowTheMainTextureOffset) {
     MV_REQUIRE_GL();
     std::unique_ptr<World> world = renderWorld();
