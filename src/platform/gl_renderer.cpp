@@ -58,6 +58,12 @@ bool covers(const Camera& camera, const PixelBox& box) {
            view.y + view.height >= box.y + box.height;
 }
 
+// Unlit quads (the menu's backdrop) take the sprite program: the same colour times texture, without the
+// mesh program's lighting, which its branch still works out for every pixel.
+bool drawnAsSprites(const MeshBatch& batch) {
+    return batch.mesh == MeshKind::quad && batch.shader == Shader::unlit;
+}
+
 Viewer viewerOf(const Camera& camera) {
     const Transform& t = camera.transform();
     return {t.position(), t.forward(), t.right(), t.up(), camera.orthographic};
@@ -79,7 +85,8 @@ struct GlRenderer::State {
     PixelBox render(World& world, const ScreenOverlay& overlay, bool onlyChanges);
     void drawCamera(World& world, const Camera& camera, const SceneDraws& draws,
                     const std::vector<GLuint>& textureIds);
-    SpriteRange buildSprites(const DrawStep& step, const SceneDraws& draws, const Viewer& viewer);
+    SpriteRange buildSprites(const DrawStep& step, const PassPlan& plan, const SceneDraws& draws,
+                             const Viewer& viewer, const std::vector<GLuint>& textureIds);
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
@@ -188,8 +195,10 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     const Viewer viewer = viewerOf(camera);
     spriteVertices.clear();
     std::vector<SpriteRange> opaqueRanges, blendedRanges;
-    for (const DrawStep& s : plan.opaque) opaqueRanges.push_back(buildSprites(s, draws, viewer));
-    for (const DrawStep& s : plan.transparent) blendedRanges.push_back(buildSprites(s, draws, viewer));
+    for (const DrawStep& s : plan.opaque)
+        opaqueRanges.push_back(buildSprites(s, plan, draws, viewer, textureIds));
+    for (const DrawStep& s : plan.transparent)
+        blendedRanges.push_back(buildSprites(s, plan, draws, viewer, textureIds));
     sprites.upload(spriteVertices);
     if (!plan.instances.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
@@ -218,12 +227,21 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     glDepthMask(GL_TRUE);
 }
 
-SpriteRange GlRenderer::State::buildSprites(const DrawStep& step, const SceneDraws& draws,
-                                            const Viewer& viewer) {
+SpriteRange GlRenderer::State::buildSprites(const DrawStep& step, const PassPlan& plan,
+                                            const SceneDraws& draws, const Viewer& viewer,
+                                            const std::vector<GLuint>& textureIds) {
     SpriteRange range{static_cast<int>(spriteVertices.size()), 0, textures.white()};
     switch (step.kind) {
-        case DrawStep::Kind::meshes:
-            return range;
+        case DrawStep::Kind::meshes: {
+            const MeshBatch& batch = plan.batches[step.index];
+            if (!drawnAsSprites(batch)) return range;
+            if (batch.texture >= 0) range.texture = textureIds[batch.texture];
+            for (int i = batch.first; i < batch.first + batch.count; ++i) {
+                const MeshInstance& m = plan.instances[i];
+                appendMeshQuad(spriteVertices, m.model, m.color, Vec2(m.uvOffset));
+            }
+            break;
+        }
         case DrawStep::Kind::line: {
             const LineRenderer& line = *draws.lines[step.index].component;
             appendLineBand(spriteVertices, line.points, line.loop, line.width, line.color, viewer);
@@ -259,7 +277,9 @@ void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std:
                                   const PassPlan& plan, const std::vector<GLuint>& textureIds) {
     for (size_t i = 0; i < steps.size(); ++i) {
         const DrawStep& step = steps[i];
-        if (step.kind == DrawStep::Kind::meshes) {
+        const bool meshStep = step.kind == DrawStep::Kind::meshes;
+        if (meshStep) stats.instances += plan.batches[step.index].count;
+        if (meshStep && !drawnAsSprites(plan.batches[step.index])) {
             const MeshBatch& batch = plan.batches[step.index];
             meshProgram.program.use();
             setUniform(meshProgram.lit, batch.shader == Shader::diffuse ? 1 : 0);
@@ -272,7 +292,6 @@ void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std:
             }
             meshes[static_cast<size_t>(batch.mesh)]->draw(batch.first, batch.count);
             ++stats.drawCalls;
-            stats.instances += batch.count;
             continue;
         }
         const SpriteRange& range = ranges[i];
