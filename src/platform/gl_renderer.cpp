@@ -64,6 +64,27 @@ bool drawnAsSprites(const MeshBatch& batch) {
     return batch.mesh == MeshKind::quad && batch.shader == Shader::unlit;
 }
 
+// Whether the camera's view holds any pixel of `box`.
+bool meets(const Camera& camera, const PixelBox& box) {
+    const PixelRect view = roundRect(camera.pixelRect());
+    return view.x < box.x + box.width && box.x < view.x + view.width && view.y < box.y + box.height &&
+           box.y < view.y + view.height;
+}
+
+// For each thing of `after` from `afterFrom` on, whether `before` drew the same one at the same place in
+// its list from `beforeFrom` on; none where the screen, the cameras or the number of things changed.
+std::vector<bool> sameThings(const FramePicture& before, size_t beforeFrom, const FramePicture& after,
+                             size_t afterFrom) {
+    std::vector<bool> same(after.things.size() - afterFrom, false);
+    if (before.everywhere != after.everywhere || before.things.size() - beforeFrom != same.size())
+        return same;
+    for (size_t i = 0; i < same.size(); ++i) {
+        const DrawnThing &a = before.things[beforeFrom + i], &b = after.things[afterFrom + i];
+        same[i] = a.look == b.look && a.box == b.box;
+    }
+    return same;
+}
+
 Viewer viewerOf(const Camera& camera) {
     const Transform& t = camera.transform();
     return {t.position(), t.forward(), t.right(), t.up(), camera.orthographic};
@@ -83,13 +104,14 @@ struct GlRenderer::State {
     }
 
     PixelBox render(World& world, const ScreenOverlay& overlay, bool onlyChanges);
-    void drawCamera(World& world, const Camera& camera, const SceneDraws& draws,
+    void drawCamera(const Camera& camera, bool clearColour, const SceneDraws& draws,
                     const std::vector<GLuint>& textureIds);
     SpriteRange buildSprites(const DrawStep& step, const PassPlan& plan, const SceneDraws& draws,
                              const Viewer& viewer, const std::vector<GLuint>& textureIds);
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
+    void chooseOverlayDraws(const std::vector<bool>& kept);
     void drawOccluders();
     void drawOverlay();
     void drawSprites(const SpriteRange& range) const;
@@ -106,16 +128,21 @@ struct GlRenderer::State {
     GlSprites sprites;
     GlSprites overlaySprites;
     std::vector<SpriteVertex> overlayVertices;
+    std::vector<SpriteRange> overlayItems;   // every item, in order
+    std::vector<CoverItem> overlayCovers;    // and where each one draws
+    std::vector<bool> overlayHidden;         // wholly under a later opaque one
     std::vector<SpriteRange> overlayRanges;  // the items to draw, in order
-    std::vector<SpriteRange> occluders;      // the opaque ones among them
+    std::vector<SpriteRange> occluders;  // what the cameras leave unshaded: opaque items, or the kept ones
+    bool overlayMasked = false;          // kept items are not drawn again, nor anything over or under them
     GlTextures textures;
     TextRasterizer rasterizer;
     GlTextCache texts;
     std::vector<SpriteVertex> spriteVertices;
     RenderStats stats;
     ScreenSize size;
-    PixelBox drawn;      // the pixels this frame draws
-    FramePicture shown;  // what the last frame drew
+    PixelBox drawn;           // the pixels this frame draws
+    FramePicture shown;       // what the last frame drew
+    size_t shownOverlay = 0;  // where its overlay's things begin
     bool shownKnown = false;
     bool fontReported = false;
 };
@@ -141,15 +168,35 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
 
     FramePicture picture;
     describeScene(cameras, draws, screen, picture);
+    const size_t overlayThings = picture.things.size();
     planOverlay(world, overlay, picture);
     drawn = screen;
+    std::vector<bool> unchanged(overlayItems.size(), false);
     if (onlyChanges && shownKnown) {
         const std::optional<PixelBox> changed = changedBox(shown, picture, screen);
         drawn = changed.value_or(PixelBox{});
+        unchanged = sameThings(shown, shownOverlay, picture, overlayThings);
     }
     shown = std::move(picture);
+    shownOverlay = overlayThings;
     shownKnown = true;
     if (drawn.empty()) return drawn;
+
+    // A camera whose backdrop fills its view need not clear its colour; where a camera does, or where no
+    // camera draws, the kept pixels of the overlay would be wiped.
+    const bool noCameraCovers =
+        std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); });
+    std::vector<bool> clearsColour;
+    for (const Camera* camera : cameras) clearsColour.push_back(!viewFilledByOpaqueQuad(draws, *camera));
+    std::vector<bool> kept = keptFromLastFrame(overlayCovers, unchanged);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i]) continue;
+        const PixelBox box = boxAround(overlayCovers[i].rect);
+        for (size_t c = 0; c < cameras.size() && !noCameraCovers; ++c)
+            if (clearsColour[c] && meets(*cameras[c], box)) kept[i] = false;
+        kept[i] = kept[i] && !noCameraCovers;
+    }
+    chooseOverlayDraws(kept);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
@@ -158,7 +205,7 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     glDepthMask(GL_TRUE);
     // Where no camera clears every drawn pixel, the rest shows black. A clear of part of the screen costs
     // a pass over its pixels, so it is not made twice.
-    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); })) {
+    if (noCameraCovers) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -166,14 +213,14 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     overlaySprites.upload(overlayVertices);
 
-    for (const Camera* camera : cameras) drawCamera(world, *camera, draws, textureIds);
+    for (size_t c = 0; c < cameras.size(); ++c) drawCamera(*cameras[c], clearsColour[c], draws, textureIds);
     drawOverlay();
     glBindVertexArray(0);
     texts.endFrame();
     return drawn;
 }
 
-void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraws& draws,
+void GlRenderer::State::drawCamera(const Camera& camera, bool clearColour, const SceneDraws& draws,
                                    const std::vector<GLuint>& textureIds) {
     const PixelRect view = roundRect(camera.pixelRect());
     const int x0 = std::max(view.x, drawn.x), y0 = std::max(view.y, drawn.y);
@@ -187,7 +234,7 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     const Vec4 bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     drawOccluders();
     glViewport(view.x, view.y, view.width, view.height);
 
@@ -312,10 +359,10 @@ void GlRenderer::State::drawSprites(const SpriteRange& range) const {
 // The overlay's geometry, before the cameras draw: what an opaque item covers they need not shade.
 void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture) {
     overlayVertices.clear();
-    overlayRanges.clear();
-    occluders.clear();
-    std::vector<SpriteRange> ranges;
-    std::vector<CoverItem> covers;
+    std::vector<SpriteRange>& ranges = overlayItems;
+    std::vector<CoverItem>& covers = overlayCovers;
+    ranges.clear();
+    covers.clear();
     for (const ScreenOverlay::Item& item : overlay.order) {
         SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white()};
         CoverItem cover;
@@ -351,16 +398,30 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, 
         ranges.push_back(range);
         covers.push_back(cover);
     }
-    const std::vector<bool> hidden = hiddenUnderLater(covers);
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        if (hidden[i] || ranges[i].count == 0) continue;
-        overlayRanges.push_back(ranges[i]);
-        if (ranges[i].opaque) occluders.push_back(ranges[i]);
+    overlayHidden = hiddenUnderLater(covers);
+}
+
+// With kept items, the overlay is drawn where they are not: they go into the depth buffer at the near
+// plane, and every other item is tested against it.
+void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept) {
+    overlayRanges.clear();
+    occluders.clear();
+    overlayMasked = std::find(kept.begin(), kept.end(), true) != kept.end();
+    for (size_t i = 0; i < overlayItems.size(); ++i) {
+        const SpriteRange& range = overlayItems[i];
+        if (overlayHidden[i] || range.count == 0) continue;
+        if (kept[i]) {
+            occluders.push_back(range);
+            continue;
+        }
+        overlayRanges.push_back(range);
+        if (range.opaque && !overlayMasked) occluders.push_back(range);
     }
 }
 
-// The opaque overlay items go into the depth buffer at the near plane, colour untouched, so no fragment
-// of the camera's scene behind them is shaded; the overlay paints them over it all later.
+// The opaque overlay items (or the kept ones) go into the depth buffer at the near plane, colour untouched,
+// so no fragment of the camera's scene behind them is shaded; the overlay paints them over it all later, or
+// the last picture already shows them.
 void GlRenderer::State::drawOccluders() {
     if (occluders.empty()) return;
     glViewport(0, 0, size.width, size.height);
@@ -384,7 +445,15 @@ void GlRenderer::State::drawOverlay() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glViewport(0, 0, size.width, size.height);
-    glDisable(GL_DEPTH_TEST);
+    if (overlayMasked) {
+        // Drawn at the near plane too, an item fails the test only on a kept item's pixels.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+        glDepthRange(0.0, 0.0);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     spriteProgram.program.use();
     setUniform(spriteProgram.viewProjection, overlayProjection());
@@ -397,6 +466,8 @@ void GlRenderer::State::drawOverlay() {
         overlaySprites.draw(range.first, range.count);
         ++stats.drawCalls;
     }
+    glDepthRange(0.0, 1.0);
+    glDepthMask(GL_TRUE);
 }
 
 CreatedRenderer GlRenderer::create(const RendererSettings& settings) {

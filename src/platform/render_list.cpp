@@ -65,6 +65,39 @@ void addInstance(PassPlan& plan, std::vector<DrawStep>& steps, const MeshDraw& d
     ++plan.batches.back().count;
 }
 
+bool opaqueTexture(const SceneDraws& draws, int texture) {
+    if (texture < 0) return true;
+    const TextureSource& t = draws.textures[static_cast<size_t>(texture)];
+    return t.kind == TextureSource::Kind::checker && t.colorA.a >= 1.0f && t.colorB.a >= 1.0f;
+}
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Whether the unit quad placed by `clipFromQuad` lies whole between the near and far planes and holds every
+// corner of the view, with a margin against rounding.
+bool fillsView(const Mat4& clipFromQuad) {
+    constexpr Vec2 kCorners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    constexpr Vec2 kView[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    constexpr float kMargin = 1e-3f;
+    Vec2 at[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 c = clipFromQuad * Vec4(kCorners[i], 0.0f, 1.0f);
+        if (!(c.w > 0.0f && c.z >= -c.w && c.z <= c.w)) return false;
+        at[i] = Vec2(c) / c.w;
+    }
+    const float turn = cross(at[1] - at[0], at[2] - at[0]) > 0.0f ? 1.0f : -1.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = at[i], edge = at[(i + 1) % 4] - a;
+        const float length = glm::length(edge);
+        if (!(length > 0.0f)) return false;
+        for (Vec2 p : kView)
+            if (turn * cross(edge, p - a) < kMargin * length) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SceneDraws collectDraws(const World& world) {
@@ -153,6 +186,15 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
         lastWasMesh = true;
     }
     return plan;
+}
+
+bool viewFilledByOpaqueQuad(const SceneDraws& draws, const Camera& camera) {
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    for (const MeshDraw& d : draws.meshes)
+        if (d.mesh == MeshKind::quad && !d.transparent && seenBy(camera, d.layer) &&
+            opaqueTexture(draws, d.texture) && fillsView(viewProjection * d.instance.model))
+            return true;
+    return false;
 }
 
 }  // namespace mv

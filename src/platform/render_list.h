@@ -77,4 +77,8 @@ struct PassPlan {
 
 PassPlan planPass(const SceneDraws& draws, const Camera& camera);
 
+// Whether an opaque quad the camera shows fills all of its view (a backdrop), so its clear colour never
+// shows.
+bool viewFilledByOpaqueQuad(const SceneDraws& draws, const Camera& camera);
+
 }  // namespace mv
