@@ -407,9 +407,14 @@ void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept) {
     overlayRanges.clear();
     occluders.clear();
     overlayMasked = std::find(kept.begin(), kept.end(), true) != kept.end();
+    std::vector<CoverItem> keptCovers;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i]) keptCovers.push_back(overlayCovers[i]);
     for (size_t i = 0; i < overlayItems.size(); ++i) {
         const SpriteRange& range = overlayItems[i];
         if (overlayHidden[i] || range.count == 0) continue;
+        // Over a kept item nothing changed, and under it nothing shows: a label on a still button.
+        if (!kept[i] && insideAny(keptCovers, overlayCovers[i].rect)) continue;
         if (kept[i]) {
             occluders.push_back(range);
             continue;

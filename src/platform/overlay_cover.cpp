@@ -53,4 +53,10 @@ std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const s
     return kept;
 }
 
+bool insideAny(const std::vector<CoverItem>& covers, Vec4 rect) {
+    for (const CoverItem& cover : covers)
+        if (contains(cover.rect, rect)) return true;
+    return false;
+}
+
 }  // namespace mv

@@ -24,4 +24,7 @@ std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items);
 // changed and overlaps it.
 std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<bool>& unchanged);
 
+// Whether one of `covers` holds all of `rect`.
+bool insideAny(const std::vector<CoverItem>& covers, Vec4 rect);
+
 }  // namespace mv
