@@ -192,9 +192,9 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     for (size_t i = 0; i < kept.size(); ++i) {
         if (!kept[i]) continue;
         const PixelBox box = boxAround(overlayCovers[i].rect);
-        for (size_t c = 0; c < cameras.size() && !noCameraCovers; ++c)
+        kept[i] = !noCameraCovers;
+        for (size_t c = 0; c < cameras.size(); ++c)
             if (clearsColour[c] && meets(*cameras[c], box)) kept[i] = false;
-        kept[i] = kept[i] && !noCameraCovers;
     }
     chooseOverlayDraws(kept);
 
