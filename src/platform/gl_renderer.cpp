@@ -140,9 +140,10 @@ struct GlRenderer::State {
     std::vector<SpriteVertex> spriteVertices;
     RenderStats stats;
     ScreenSize size;
-    PixelBox drawn;           // the pixels this frame draws
-    FramePicture shown;       // what the last frame drew
-    size_t shownOverlay = 0;  // where its overlay's things begin
+    PixelBox drawn;                 // the pixels this frame draws
+    FramePicture shown;             // what the last frame drew
+    size_t shownOverlay = 0;        // where its overlay's things begin
+    std::vector<Vec4> shownCovers;  // and where each of its overlay items drew
     bool shownKnown = false;
     bool fontReported = false;
 };
@@ -172,13 +173,17 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     planOverlay(world, overlay, picture);
     drawn = screen;
     std::vector<bool> unchanged(overlayItems.size(), false);
+    std::vector<Vec4> before(overlayItems.size(), Vec4(0.0f));
     if (onlyChanges && shownKnown) {
         const std::optional<PixelBox> changed = changedBox(shown, picture, screen);
         drawn = changed.value_or(PixelBox{});
         unchanged = sameThings(shown, shownOverlay, picture, overlayThings);
+        if (shownCovers.size() == before.size()) before = shownCovers;
     }
     shown = std::move(picture);
     shownOverlay = overlayThings;
+    shownCovers.clear();
+    for (const CoverItem& cover : overlayCovers) shownCovers.push_back(cover.rect);
     shownKnown = true;
     if (drawn.empty()) return drawn;
 
@@ -188,7 +193,7 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
         std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); });
     std::vector<bool> clearsColour;
     for (const Camera* camera : cameras) clearsColour.push_back(!viewFilledByOpaqueQuad(draws, *camera));
-    std::vector<bool> kept = keptFromLastFrame(overlayCovers, unchanged);
+    std::vector<bool> kept = keptFromLastFrame(overlayCovers, before, unchanged);
     for (size_t i = 0; i < kept.size(); ++i) {
         if (!kept[i]) continue;
         const PixelBox box = boxAround(overlayCovers[i].rect);

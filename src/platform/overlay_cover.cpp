@@ -41,13 +41,15 @@ std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items) {
     return hidden;
 }
 
-std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<bool>& unchanged) {
+std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<Vec4>& before,
+                                    const std::vector<bool>& unchanged) {
     std::vector<bool> kept(items.size(), false);
+    const auto meets = [](Vec4 a, Vec4 b) { return !empty(a) && overlap(a, b); };
     for (size_t i = 0; i < items.size(); ++i) {
         if (!items[i].opaque || !unchanged[i] || empty(items[i].rect)) continue;
         bool over = false;
         for (size_t j = i + 1; j < items.size() && !over; ++j)
-            over = !unchanged[j] && !empty(items[j].rect) && overlap(items[j].rect, items[i].rect);
+            over = !unchanged[j] && (meets(items[j].rect, items[i].rect) || meets(before[j], items[i].rect));
         kept[i] = !over;
     }
     return kept;

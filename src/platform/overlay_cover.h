@@ -21,8 +21,9 @@ std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items);
 
 // For each item, whether a window that keeps its last picture already shows its pixels as this frame would
 // draw them: an opaque item that looks as it did, in the same place (`unchanged`), under no later item that
-// changed and overlaps it.
-std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<bool>& unchanged);
+// changed and overlaps it now or did in the last frame (`before`: the rectangle each item had then).
+std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<Vec4>& before,
+                                    const std::vector<bool>& unchanged);
 
 // Whether one of `covers` holds all of `rect`.
 bool insideAny(const std::vector<CoverItem>& covers, Vec4 rect);
