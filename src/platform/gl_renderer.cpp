@@ -11,6 +11,7 @@
 
 #include "core/object.h"
 #include "core/world.h"
+#include "platform/checker_cells.h"
 #include "platform/frame_damage.h"
 #include "platform/gl_mesh.h"
 #include "platform/gl_shaders.h"
@@ -64,6 +65,26 @@ bool drawnAsSprites(const MeshBatch& batch) {
     return batch.mesh == MeshKind::quad && batch.shader == Shader::unlit;
 }
 
+bool meet(const PixelBox& a, const PixelBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The old and new boxes of every thing that changed between the pictures, but thing `but`; none where they
+// cannot be matched thing by thing.
+std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, const FramePicture& after,
+                                                  int but) {
+    if (before.everywhere != after.everywhere || before.things.size() != after.things.size() || after.moving)
+        return std::nullopt;
+    std::vector<PixelBox> boxes;
+    for (size_t i = 0; i < after.things.size(); ++i) {
+        const DrawnThing &a = before.things[i], &b = after.things[i];
+        if (static_cast<int>(i) == but || (a.look == b.look && a.box == b.box)) continue;
+        boxes.push_back(a.box);
+        boxes.push_back(b.box);
+    }
+    return boxes;
+}
+
 // Whether the camera's view holds any pixel of `box`.
 bool meets(const Camera& camera, const PixelBox& box) {
     const PixelRect view = roundRect(camera.pixelRect());
@@ -112,6 +133,8 @@ struct GlRenderer::State {
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
     void chooseOverlayDraws(const std::vector<bool>& kept);
+    void keepStillSquares(const ScreenChecker& before, const ScreenChecker& now,
+                          const std::vector<PixelBox>& repainted);
     void drawOccluders();
     void drawOverlay();
     void drawSprites(const SpriteRange& range) const;
@@ -140,10 +163,11 @@ struct GlRenderer::State {
     std::vector<SpriteVertex> spriteVertices;
     RenderStats stats;
     ScreenSize size;
-    PixelBox drawn;                 // the pixels this frame draws
-    FramePicture shown;             // what the last frame drew
-    size_t shownOverlay = 0;        // where its overlay's things begin
-    std::vector<Vec4> shownCovers;  // and where each of its overlay items drew
+    PixelBox drawn;                             // the pixels this frame draws
+    FramePicture shown;                         // what the last frame drew
+    size_t shownOverlay = 0;                    // where its overlay's things begin
+    std::vector<Vec4> shownCovers;              // and where each of its overlay items drew
+    std::optional<ScreenChecker> shownChecker;  // its backdrop, where one lay square to the screen
     bool shownKnown = false;
     bool fontReported = false;
 };
@@ -174,6 +198,12 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     drawn = screen;
     std::vector<bool> unchanged(overlayItems.size(), false);
     std::vector<Vec4> before(overlayItems.size(), Vec4(0.0f));
+    const std::optional<ScreenChecker> checker =
+        cameras.size() == 1 ? screenChecker(draws, *cameras[0]) : std::nullopt;
+    const std::optional<ScreenChecker> checkerBefore = shownChecker;
+    std::optional<std::vector<PixelBox>> repainted;  // old and new boxes of all that changed but the checker
+    if (onlyChanges && shownKnown && checker && checkerBefore)
+        repainted = repaintedBut(shown, picture, checker->draw);
     if (onlyChanges && shownKnown) {
         const std::optional<PixelBox> changed = changedBox(shown, picture, screen);
         drawn = changed.value_or(PixelBox{});
@@ -184,6 +214,7 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     shownOverlay = overlayThings;
     shownCovers.clear();
     for (const CoverItem& cover : overlayCovers) shownCovers.push_back(cover.rect);
+    shownChecker = checker;
     shownKnown = true;
     if (drawn.empty()) return drawn;
 
@@ -202,6 +233,7 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
             if (clearsColour[c] && meets(*cameras[c], box)) kept[i] = false;
     }
     chooseOverlayDraws(kept);
+    if (repainted && !noCameraCovers) keepStillSquares(*checkerBefore, *checker, *repainted);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
@@ -427,6 +459,36 @@ void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept) {
         overlayRanges.push_back(range);
         if (range.opaque && !overlayMasked) occluders.push_back(range);
     }
+}
+
+// The squares of a scrolling checker backdrop that show the same colour as in the last frame, with nothing
+// changed over them, are kept like still buttons: only the bands along the squares' edges are repainted.
+void GlRenderer::State::keepStillSquares(const ScreenChecker& before, const ScreenChecker& now,
+                                         const std::vector<PixelBox>& repainted) {
+    constexpr float kSame = 1e-3f;
+    if (before.draw != now.draw || before.cells != now.cells || before.color != now.color ||
+        glm::any(glm::greaterThan(glm::abs(before.origin - now.origin), Vec2(kSame))) ||
+        glm::any(glm::greaterThan(glm::abs(before.span - now.span), Vec2(kSame))))
+        return;
+    // Two pixels clear of every edge: the texture's rounding can never reach that far.
+    constexpr float kMargin = 2.0f;
+    const std::vector<PixelSpan> columns = stillCheckerSpans(
+        now.origin.x, now.span.x, now.cells, before.offset.x, now.offset.x, size.width, kMargin);
+    const std::vector<PixelSpan> rows = stillCheckerSpans(
+        now.origin.y, now.span.y, now.cells, before.offset.y, now.offset.y, size.height, kMargin);
+    for (const PixelSpan& row : rows)
+        for (const PixelSpan& column : columns) {
+            const PixelBox box{column.first, row.first, column.end - column.first, row.end - row.first};
+            if (std::any_of(repainted.begin(), repainted.end(),
+                            [&](const PixelBox& r) { return meet(r, box); }))
+                continue;
+            SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white(), true};
+            appendQuad(overlayVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0),
+                       Vec3(0, box.height, 0), Vec4(1.0f));
+            range.count = static_cast<int>(overlayVertices.size()) - range.first;
+            occluders.push_back(range);
+            overlayMasked = true;
+        }
 }
 
 // The opaque overlay items (or the kept ones) go into the depth buffer at the near plane, colour untouched,

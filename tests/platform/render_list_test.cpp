@@ -195,5 +195,33 @@ TEST(RenderList, AnOpaqueQuadFillingTheWholeViewIsFound) {
         << "a layer it does not show";
 }
 
+// The squares of a checker facing the camera square are upright rectangles of the screen; turned or tilted,
+// they are not.
+TEST(RenderList, ACheckerFacingTheCameraSquareIsPlacedOnTheScreen) {
+    const auto backdrop = [](Scene& s, Vec3 angles) {
+        auto m = makeMaterial({1, 1, 1, 1}, Shader::unlit);
+        m->texture = TextureSource::checker(24, {0, 0, 1, 1}, {0, 1, 0, 1});
+        m->setTextureOffset(kMainTexture, {0.25f, 0.5f});
+        MeshRenderer& r = s.mesh("Backdrop", MeshKind::quad, {0, 0, -50}, m);
+        r.transform().setLocalScale({200, 200, 1});
+        r.transform().setLocalEulerAngles(angles);
+        return screenChecker(collectDraws(*s.world), s.camera);
+    };
+    Scene square;
+    square.world->setScreen({720, 1280});
+    const std::optional<ScreenChecker> found = backdrop(square, {0, 0, 0});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->cells, 24);
+    EXPECT_EQ(found->offset, Vec2(0.25f, 0.5f));
+    EXPECT_NEAR(found->span.x, found->span.y, 0.01f) << "a square quad spans as many pixels each way";
+    EXPECT_NEAR(found->origin.x + found->span.x / 2, 360.0f, 0.01f);
+    EXPECT_NEAR(found->origin.y + found->span.y / 2, 640.0f, 0.01f);
+    for (Vec3 angles : {Vec3(0, 10, 0), Vec3(0, 0, 10)}) {
+        Scene turned;
+        turned.world->setScreen({720, 1280});
+        EXPECT_FALSE(backdrop(turned, angles)) << angles.y << " " << angles.z;
+    }
+}
+
 }  // namespace
 }  // namespace mv
