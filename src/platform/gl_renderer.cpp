@@ -65,10 +65,6 @@ bool drawnAsSprites(const MeshBatch& batch) {
     return batch.mesh == MeshKind::quad && batch.shader == Shader::unlit;
 }
 
-bool meet(const PixelBox& a, const PixelBox& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // The old and new boxes of every thing that changed between the pictures, but thing `but`; none where they
 // cannot be matched thing by thing.
 std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, const FramePicture& after,
@@ -82,6 +78,40 @@ std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, co
         boxes.push_back(a.box);
         boxes.push_back(b.box);
     }
+    return boxes;
+}
+
+// Where a scrolling checker backdrop (`before` in the last frame, `now` in this one) must be repainted: the
+// bands along its squares' edges, where they moved, and the boxes of everything else that changed; none
+// where it did not merely scroll. Inside its squares, two pixels clear of their edges in both frames, the
+// texture's rounding never reaches and the colour stays.
+std::optional<std::vector<PixelBox>> repaintAroundStillSquares(const ScreenChecker& before,
+                                                               const ScreenChecker& now,
+                                                               const std::vector<PixelBox>& repainted,
+                                                               ScreenSize screen) {
+    constexpr float kSame = 1e-3f;
+    if (before.draw != now.draw || before.cells != now.cells || before.color != now.color ||
+        glm::any(glm::greaterThan(glm::abs(before.origin - now.origin), Vec2(kSame))) ||
+        glm::any(glm::greaterThan(glm::abs(before.span - now.span), Vec2(kSame))))
+        return std::nullopt;
+    constexpr float kMargin = 2.0f;
+    std::vector<PixelBox> boxes = repainted;
+    const auto bandsBetween = [&](const std::vector<PixelSpan>& spans, int extent, bool columns) {
+        int from = 0;
+        for (size_t i = 0; i <= spans.size(); ++i) {
+            const int to = i < spans.size() ? spans[i].first : extent;
+            if (to > from)
+                boxes.push_back(columns ? PixelBox{from, 0, to - from, screen.height}
+                                        : PixelBox{0, from, screen.width, to - from});
+            if (i < spans.size()) from = spans[i].end;
+        }
+    };
+    bandsBetween(stillCheckerSpans(now.origin.x, now.span.x, now.cells, before.offset.x, now.offset.x,
+                                   screen.width, kMargin),
+                 screen.width, true);
+    bandsBetween(stillCheckerSpans(now.origin.y, now.span.y, now.cells, before.offset.y, now.offset.y,
+                                   screen.height, kMargin),
+                 screen.height, false);
     return boxes;
 }
 
@@ -132,10 +162,9 @@ struct GlRenderer::State {
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
-    void chooseOverlayDraws(const std::vector<bool>& kept);
-    void keepStillSquares(const ScreenChecker& before, const ScreenChecker& now,
-                          const std::vector<PixelBox>& repainted);
-    void drawOccluders();
+    void chooseOverlayDraws(const std::vector<bool>& kept, bool masked);
+    void unmaskAround(const std::vector<PixelBox>& boxes);
+    void drawDepthOnly(const std::vector<SpriteRange>& ranges, double depth);
     void drawOverlay();
     void drawSprites(const SpriteRange& range) const;
     Mat4 overlayProjection() const {
@@ -157,6 +186,9 @@ struct GlRenderer::State {
     std::vector<SpriteRange> overlayRanges;  // the items to draw, in order
     std::vector<SpriteRange> occluders;  // what the cameras leave unshaded: opaque items, or the kept ones
     bool overlayMasked = false;          // kept items are not drawn again, nor anything over or under them
+    // Still backdrop squares: the depth starts at the near plane, so nothing is drawn but where unmasked.
+    bool keptUnlessUnmasked = false;
+    std::vector<SpriteRange> unmasked;
     GlTextures textures;
     TextRasterizer rasterizer;
     GlTextCache texts;
@@ -232,8 +264,12 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
         for (size_t c = 0; c < cameras.size(); ++c)
             if (clearsColour[c] && meets(*cameras[c], box)) kept[i] = false;
     }
-    chooseOverlayDraws(kept);
-    if (repainted && !noCameraCovers) keepStillSquares(*checkerBefore, *checker, *repainted);
+    std::optional<std::vector<PixelBox>> repaint;
+    if (repainted && !noCameraCovers)
+        repaint = repaintAroundStillSquares(*checkerBefore, *checker, *repainted, size);
+    chooseOverlayDraws(kept, repaint.has_value());
+    unmaskAround(repaint.value_or(std::vector<PixelBox>{}));
+    keptUnlessUnmasked = repaint.has_value();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
@@ -271,8 +307,11 @@ void GlRenderer::State::drawCamera(const Camera& camera, bool clearColour, const
     const Vec4 bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     glDepthMask(GL_TRUE);
+    if (keptUnlessUnmasked) glClearDepth(0.0);
     glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
-    drawOccluders();
+    glClearDepth(1.0);
+    drawDepthOnly(unmasked, 1.0);
+    drawDepthOnly(occluders, 0.0);
     glViewport(view.x, view.y, view.width, view.height);
 
     const PassPlan plan = planPass(draws, camera);
@@ -440,10 +479,10 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, 
 
 // With kept items, the overlay is drawn where they are not: they go into the depth buffer at the near
 // plane, and every other item is tested against it.
-void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept) {
+void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept, bool masked) {
     overlayRanges.clear();
     occluders.clear();
-    overlayMasked = std::find(kept.begin(), kept.end(), true) != kept.end();
+    overlayMasked = masked || std::find(kept.begin(), kept.end(), true) != kept.end();
     std::vector<CoverItem> keptCovers;
     for (size_t i = 0; i < kept.size(); ++i)
         if (kept[i]) keptCovers.push_back(overlayCovers[i]);
@@ -461,53 +500,36 @@ void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept) {
     }
 }
 
-// The squares of a scrolling checker backdrop that show the same colour as in the last frame, with nothing
-// changed over them, are kept like still buttons: only the bands along the squares' edges are repainted.
-void GlRenderer::State::keepStillSquares(const ScreenChecker& before, const ScreenChecker& now,
-                                         const std::vector<PixelBox>& repainted) {
-    constexpr float kSame = 1e-3f;
-    if (before.draw != now.draw || before.cells != now.cells || before.color != now.color ||
-        glm::any(glm::greaterThan(glm::abs(before.origin - now.origin), Vec2(kSame))) ||
-        glm::any(glm::greaterThan(glm::abs(before.span - now.span), Vec2(kSame))))
-        return;
-    // Two pixels clear of every edge: the texture's rounding can never reach that far.
-    constexpr float kMargin = 2.0f;
-    const std::vector<PixelSpan> columns = stillCheckerSpans(
-        now.origin.x, now.span.x, now.cells, before.offset.x, now.offset.x, size.width, kMargin);
-    const std::vector<PixelSpan> rows = stillCheckerSpans(
-        now.origin.y, now.span.y, now.cells, before.offset.y, now.offset.y, size.height, kMargin);
-    for (const PixelSpan& row : rows)
-        for (const PixelSpan& column : columns) {
-            const PixelBox box{column.first, row.first, column.end - column.first, row.end - row.first};
-            if (std::any_of(repainted.begin(), repainted.end(),
-                            [&](const PixelBox& r) { return meet(r, box); }))
-                continue;
-            SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white(), true};
-            appendQuad(overlayVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0),
-                       Vec3(0, box.height, 0), Vec4(1.0f));
-            range.count = static_cast<int>(overlayVertices.size()) - range.first;
-            occluders.push_back(range);
-            overlayMasked = true;
-        }
+// Quads for the depth buffer, where the cameras draw after all though the depth starts at the near plane.
+void GlRenderer::State::unmaskAround(const std::vector<PixelBox>& boxes) {
+    unmasked.clear();
+    for (const PixelBox& box : boxes) {
+        if (box.empty()) continue;
+        SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white(), true};
+        appendQuad(overlayVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0), Vec3(0, box.height, 0),
+                   Vec4(1.0f));
+        range.count = static_cast<int>(overlayVertices.size()) - range.first;
+        unmasked.push_back(range);
+    }
 }
 
-// The opaque overlay items (or the kept ones) go into the depth buffer at the near plane, colour untouched,
-// so no fragment of the camera's scene behind them is shaded; the overlay paints them over it all later, or
-// the last picture already shows them.
-void GlRenderer::State::drawOccluders() {
-    if (occluders.empty()) return;
+// Quads into the depth buffer at `depth`, colour untouched. The opaque overlay items (or the kept ones) go
+// in at the near plane, so no fragment of the camera's scene behind them is shaded; the overlay paints them
+// over it all later, or the last picture already shows them.
+void GlRenderer::State::drawDepthOnly(const std::vector<SpriteRange>& ranges, double depth) {
+    if (ranges.empty()) return;
     glViewport(0, 0, size.width, size.height);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    glDepthRange(0.0, 0.0);
+    glDepthRange(depth, depth);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     spriteProgram.program.use();
     setUniform(spriteProgram.viewProjection, overlayProjection());
     setUniform(spriteProgram.plain, 1);
     glBindTexture(GL_TEXTURE_2D, textures.white());
-    for (const SpriteRange& range : occluders) overlaySprites.draw(range.first, range.count);
+    for (const SpriteRange& range : ranges) overlaySprites.draw(range.first, range.count);
     glDepthRange(0.0, 1.0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
