@@ -1,6 +1,7 @@
 // Drawing cost of the game's busiest pictures at the phone's portrait size, offscreen on whatever GL the
 // machine has (Mesa's software rasterizer on the build machines): the menu, whose backdrop scrolls and whose
-// cube turns by itself, and a cube level orbited by a drag. Each iteration is one frame of the world, its
+// cube turns by itself (drawn whole, and over the last frame as a window that keeps its picture), and a cube
+// level orbited by a drag. Each iteration is one frame of the world, its
 // user interface and its drawing, waited for; the process's processor time counts the rasterizer's threads.
 #include <benchmark/benchmark.h>
 
@@ -77,6 +78,15 @@ void BM_DrawMenu(benchmark::State& state) {
     for (auto _ : state) frame(d);
 }
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void BM_DrawMenuOverTheLast(benchmark::State& state) {
+    Drawing d = open("Menu");
+    if (!d.renderer) return state.SkipWithError(d.error.c_str());
+    runFrames(*d.world, 5 * 60);
+    frame(d);
+    for (auto _ : state) frame(d, true);
+}
+BENCHMARK(BM_DrawMenuOverTheLast)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The drag sweeps back and forth beside the cube, a few pixels a frame, as a hand does. With the argument 1
 // only the box that changed is redrawn, the cube's part of the screen, as in the window on a software

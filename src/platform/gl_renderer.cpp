@@ -11,6 +11,7 @@
 
 #include "core/object.h"
 #include "core/world.h"
+#include "platform/checker_cells.h"
 #include "platform/frame_damage.h"
 #include "platform/gl_mesh.h"
 #include "platform/gl_shaders.h"
@@ -63,6 +64,83 @@ bool overlaps(const PixelBox& a, const PixelBox& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Unlit quads (the menu's backdrop) take the sprite program: the same colour times texture, without the
+// mesh program's lighting, which its branch still works out for every pixel.
+bool drawnAsSprites(const MeshBatch& batch) {
+    return batch.mesh == MeshKind::quad && batch.shader == Shader::unlit;
+}
+
+// The old and new boxes of every thing that changed between the pictures, but thing `but`; none where they
+// cannot be matched thing by thing.
+std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, const FramePicture& after,
+                                                  int but) {
+    if (before.everywhere != after.everywhere || before.things.size() != after.things.size() || after.moving)
+        return std::nullopt;
+    std::vector<PixelBox> boxes;
+    for (size_t i = 0; i < after.things.size(); ++i) {
+        const DrawnThing &a = before.things[i], &b = after.things[i];
+        if (static_cast<int>(i) == but || (a.look == b.look && a.box == b.box)) continue;
+        boxes.push_back(a.box);
+        boxes.push_back(b.box);
+    }
+    return boxes;
+}
+
+// Where a scrolling checker backdrop (`before` in the last frame, `now` in this one) must be repainted: the
+// bands along its squares' edges, where they moved, and the boxes of everything else that changed; none
+// where it did not merely scroll. Inside its squares, two pixels clear of their edges in both frames, the
+// texture's rounding never reaches and the colour stays.
+std::optional<std::vector<PixelBox>> repaintAroundStillSquares(const ScreenChecker& before,
+                                                               const ScreenChecker& now,
+                                                               const std::vector<PixelBox>& repainted,
+                                                               ScreenSize screen) {
+    constexpr float kSame = 1e-3f;
+    if (before.draw != now.draw || before.cells != now.cells || before.color != now.color ||
+        glm::any(glm::greaterThan(glm::abs(before.origin - now.origin), Vec2(kSame))) ||
+        glm::any(glm::greaterThan(glm::abs(before.span - now.span), Vec2(kSame))))
+        return std::nullopt;
+    constexpr float kMargin = 2.0f;
+    std::vector<PixelBox> boxes = repainted;
+    const auto bandsBetween = [&](const std::vector<PixelSpan>& spans, int extent, bool columns) {
+        int from = 0;
+        for (size_t i = 0; i <= spans.size(); ++i) {
+            const int to = i < spans.size() ? spans[i].first : extent;
+            if (to > from)
+                boxes.push_back(columns ? PixelBox{from, 0, to - from, screen.height}
+                                        : PixelBox{0, from, screen.width, to - from});
+            if (i < spans.size()) from = spans[i].end;
+        }
+    };
+    bandsBetween(stillCheckerSpans(now.origin.x, now.span.x, now.cells, before.offset.x, now.offset.x,
+                                   screen.width, kMargin),
+                 screen.width, true);
+    bandsBetween(stillCheckerSpans(now.origin.y, now.span.y, now.cells, before.offset.y, now.offset.y,
+                                   screen.height, kMargin),
+                 screen.height, false);
+    return boxes;
+}
+
+// Whether the camera's view holds any pixel of `box`.
+bool meets(const Camera& camera, const PixelBox& box) {
+    const PixelRect view = roundRect(camera.pixelRect());
+    return view.x < box.x + box.width && box.x < view.x + view.width && view.y < box.y + box.height &&
+           box.y < view.y + view.height;
+}
+
+// For each thing of `after` from `afterFrom` on, whether `before` drew the same one at the same place in
+// its list from `beforeFrom` on; none where the screen, the cameras or the number of things changed.
+std::vector<bool> sameThings(const FramePicture& before, size_t beforeFrom, const FramePicture& after,
+                             size_t afterFrom) {
+    std::vector<bool> same(after.things.size() - afterFrom, false);
+    if (before.everywhere != after.everywhere || before.things.size() - beforeFrom != same.size())
+        return same;
+    for (size_t i = 0; i < same.size(); ++i) {
+        const DrawnThing &a = before.things[beforeFrom + i], &b = after.things[afterFrom + i];
+        same[i] = a.look == b.look && a.box == b.box;
+    }
+    return same;
+}
+
 Viewer viewerOf(const Camera& camera) {
     const Transform& t = camera.transform();
     return {t.position(), t.forward(), t.right(), t.up(), camera.orthographic};
@@ -85,14 +163,17 @@ struct GlRenderer::State {
     }
 
     PixelBox render(World& world, const ScreenOverlay& overlay, bool onlyChanges);
-    void drawCamera(World& world, const Camera& camera, const SceneDraws& draws,
+    void drawCamera(const Camera& camera, bool clearColour, const SceneDraws& draws,
                     const std::vector<GLuint>& textureIds);
-    SpriteRange buildSprites(const DrawStep& step, const SceneDraws& draws, const Viewer& viewer);
+    SpriteRange buildSprites(const DrawStep& step, const PassPlan& plan, const SceneDraws& draws,
+                             const Viewer& viewer, const std::vector<GLuint>& textureIds);
     void drawSteps(const std::vector<DrawStep>& steps, const std::vector<SpriteRange>& ranges,
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
-    void clearBox(const PixelBox& box, Vec4 colour);
-    void drawOccluders();
+    void clearBox(const PixelBox& box, std::optional<Vec4> colour, double depth);
+    void chooseOverlayDraws(const std::vector<bool>& kept, bool masked);
+    void unmaskAround(const std::vector<PixelBox>& boxes);
+    void drawDepthOnly(const std::vector<SpriteRange>& ranges, double depth);
     void drawOverlay();
     void drawSprites(const SpriteRange& range) const;
     Mat4 overlayProjection() const {
@@ -111,16 +192,26 @@ struct GlRenderer::State {
     GlSprites clearSprites;
     std::vector<SpriteVertex> clearVertices;
     std::vector<SpriteVertex> overlayVertices;
+    std::vector<SpriteRange> overlayItems;   // every item, in order
+    std::vector<CoverItem> overlayCovers;    // and where each one draws
+    std::vector<bool> overlayHidden;         // wholly under a later opaque one
     std::vector<SpriteRange> overlayRanges;  // the items to draw, in order
-    std::vector<SpriteRange> occluders;      // the opaque ones among them
+    std::vector<SpriteRange> occluders;  // what the cameras leave unshaded: opaque items, or the kept ones
+    bool overlayMasked = false;          // kept items are not drawn again, nor anything over or under them
+    // Still backdrop squares: the depth starts at the near plane, so nothing is drawn but where unmasked.
+    bool keptUnlessUnmasked = false;
+    std::vector<SpriteRange> unmasked;
     GlTextures textures;
     TextRasterizer rasterizer;
     GlTextCache texts;
     std::vector<SpriteVertex> spriteVertices;
     RenderStats stats;
     ScreenSize size;
-    PixelBox drawn;      // the pixels this frame draws
-    FramePicture shown;  // what the last frame drew
+    PixelBox drawn;                             // the pixels this frame draws
+    FramePicture shown;                         // what the last frame drew
+    size_t shownOverlay = 0;                    // where its overlay's things begin
+    std::vector<Vec4> shownCovers;              // and where each of its overlay items drew
+    std::optional<ScreenChecker> shownChecker;  // its backdrop, where one lay square to the screen
     bool shownKnown = false;
     bool fontReported = false;
 };
@@ -146,15 +237,51 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
 
     FramePicture picture;
     describeScene(cameras, draws, screen, picture);
+    const size_t overlayThings = picture.things.size();
     planOverlay(world, overlay, picture);
     drawn = screen;
+    std::vector<bool> unchanged(overlayItems.size(), false);
+    std::vector<Vec4> before(overlayItems.size(), Vec4(0.0f));
+    const std::optional<ScreenChecker> checker =
+        cameras.size() == 1 ? screenChecker(draws, *cameras[0]) : std::nullopt;
+    const std::optional<ScreenChecker> checkerBefore = shownChecker;
+    std::optional<std::vector<PixelBox>> repainted;  // old and new boxes of all that changed but the checker
+    if (onlyChanges && shownKnown && checker && checkerBefore)
+        repainted = repaintedBut(shown, picture, checker->draw);
     if (onlyChanges && shownKnown) {
         const std::optional<PixelBox> changed = changedBox(shown, picture, screen);
         drawn = changed.value_or(PixelBox{});
+        unchanged = sameThings(shown, shownOverlay, picture, overlayThings);
+        if (shownCovers.size() == before.size()) before = shownCovers;
     }
     shown = std::move(picture);
+    shownOverlay = overlayThings;
+    shownCovers.clear();
+    for (const CoverItem& cover : overlayCovers) shownCovers.push_back(cover.rect);
+    shownChecker = checker;
     shownKnown = true;
     if (drawn.empty()) return drawn;
+
+    // A camera whose backdrop fills its view need not clear its colour; where a camera does, or where no
+    // camera draws, the kept pixels of the overlay would be wiped.
+    const bool noCameraCovers =
+        std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); });
+    std::vector<bool> clearsColour;
+    for (const Camera* camera : cameras) clearsColour.push_back(!viewFilledByOpaqueQuad(draws, *camera));
+    std::vector<bool> kept = keptFromLastFrame(overlayCovers, before, unchanged);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i]) continue;
+        const PixelBox box = boxAround(overlayCovers[i].rect);
+        kept[i] = !noCameraCovers;
+        for (size_t c = 0; c < cameras.size(); ++c)
+            if (clearsColour[c] && meets(*cameras[c], box)) kept[i] = false;
+    }
+    std::optional<std::vector<PixelBox>> repaint;
+    if (repainted && !noCameraCovers)
+        repaint = repaintAroundStillSquares(*checkerBefore, *checker, *repainted, size);
+    chooseOverlayDraws(kept, repaint.has_value());
+    unmaskAround(repaint.value_or(std::vector<PixelBox>{}));
+    keptUnlessUnmasked = repaint.has_value();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
@@ -163,20 +290,19 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     glDepthMask(GL_TRUE);
     // Where no camera clears every drawn pixel, the rest shows black. A clear of part of the screen costs
     // a pass over its pixels, so it is not made twice.
-    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return covers(*c, drawn); }))
-        clearBox(drawn, Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    if (noCameraCovers) clearBox(drawn, Vec4(0.0f, 0.0f, 0.0f, 1.0f), 1.0);
     // Blending keeps the framebuffer opaque, so screenshots read as the player sees them.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     overlaySprites.upload(overlayVertices);
 
-    for (const Camera* camera : cameras) drawCamera(world, *camera, draws, textureIds);
+    for (size_t c = 0; c < cameras.size(); ++c) drawCamera(*cameras[c], clearsColour[c], draws, textureIds);
     drawOverlay();
     glBindVertexArray(0);
     texts.endFrame();
     return drawn;
 }
 
-void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraws& draws,
+void GlRenderer::State::drawCamera(const Camera& camera, bool clearColour, const SceneDraws& draws,
                                    const std::vector<GLuint>& textureIds) {
     const PixelRect view = roundRect(camera.pixelRect());
     const int x0 = std::max(view.x, drawn.x), y0 = std::max(view.y, drawn.y);
@@ -185,16 +311,22 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     if (x1 <= x0 || y1 <= y0) return;
     ++stats.cameras;
     const Vec4 bg = camera.backgroundColor;
-    clearBox({x0, y0, x1 - x0, y1 - y0}, Vec4(bg.r, bg.g, bg.b, 1.0f));
-    drawOccluders();
+    // Still backdrop squares: the depth starts at the near plane, and only the unmasked boxes open.
+    clearBox({x0, y0, x1 - x0, y1 - y0},
+             clearColour ? std::optional<Vec4>(Vec4(bg.r, bg.g, bg.b, 1.0f)) : std::nullopt,
+             keptUnlessUnmasked ? 0.0 : 1.0);
+    drawDepthOnly(unmasked, 1.0);
+    drawDepthOnly(occluders, 0.0);
     glViewport(view.x, view.y, view.width, view.height);
 
     const PassPlan plan = planPass(draws, camera);
     const Viewer viewer = viewerOf(camera);
     spriteVertices.clear();
     std::vector<SpriteRange> opaqueRanges, blendedRanges;
-    for (const DrawStep& s : plan.opaque) opaqueRanges.push_back(buildSprites(s, draws, viewer));
-    for (const DrawStep& s : plan.transparent) blendedRanges.push_back(buildSprites(s, draws, viewer));
+    for (const DrawStep& s : plan.opaque)
+        opaqueRanges.push_back(buildSprites(s, plan, draws, viewer, textureIds));
+    for (const DrawStep& s : plan.transparent)
+        blendedRanges.push_back(buildSprites(s, plan, draws, viewer, textureIds));
     sprites.upload(spriteVertices);
     if (!plan.instances.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
@@ -223,12 +355,21 @@ void GlRenderer::State::drawCamera(World&, const Camera& camera, const SceneDraw
     glDepthMask(GL_TRUE);
 }
 
-SpriteRange GlRenderer::State::buildSprites(const DrawStep& step, const SceneDraws& draws,
-                                            const Viewer& viewer) {
+SpriteRange GlRenderer::State::buildSprites(const DrawStep& step, const PassPlan& plan,
+                                            const SceneDraws& draws, const Viewer& viewer,
+                                            const std::vector<GLuint>& textureIds) {
     SpriteRange range{static_cast<int>(spriteVertices.size()), 0, textures.white()};
     switch (step.kind) {
-        case DrawStep::Kind::meshes:
-            return range;
+        case DrawStep::Kind::meshes: {
+            const MeshBatch& batch = plan.batches[step.index];
+            if (!drawnAsSprites(batch)) return range;
+            if (batch.texture >= 0) range.texture = textureIds[batch.texture];
+            for (int i = batch.first; i < batch.first + batch.count; ++i) {
+                const MeshInstance& m = plan.instances[i];
+                appendMeshQuad(spriteVertices, m.model, m.color, Vec2(m.uvOffset));
+            }
+            break;
+        }
         case DrawStep::Kind::line: {
             const LineRenderer& line = *draws.lines[step.index].component;
             appendLineBand(spriteVertices, line.points, line.loop, line.width, line.color, viewer);
@@ -264,7 +405,9 @@ void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std:
                                   const PassPlan& plan, const std::vector<GLuint>& textureIds) {
     for (size_t i = 0; i < steps.size(); ++i) {
         const DrawStep& step = steps[i];
-        if (step.kind == DrawStep::Kind::meshes) {
+        const bool meshStep = step.kind == DrawStep::Kind::meshes;
+        if (meshStep) stats.instances += plan.batches[step.index].count;
+        if (meshStep && !drawnAsSprites(plan.batches[step.index])) {
             const MeshBatch& batch = plan.batches[step.index];
             meshProgram.program.use();
             setUniform(meshProgram.lit, batch.shader == Shader::diffuse ? 1 : 0);
@@ -277,7 +420,6 @@ void GlRenderer::State::drawSteps(const std::vector<DrawStep>& steps, const std:
             }
             meshes[static_cast<size_t>(batch.mesh)]->draw(batch.first, batch.count);
             ++stats.drawCalls;
-            stats.instances += batch.count;
             continue;
         }
         const SpriteRange& range = ranges[i];
@@ -298,10 +440,10 @@ void GlRenderer::State::drawSprites(const SpriteRange& range) const {
 // The overlay's geometry, before the cameras draw: what an opaque item covers they need not shade.
 void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture) {
     overlayVertices.clear();
-    overlayRanges.clear();
-    occluders.clear();
-    std::vector<SpriteRange> ranges;
-    std::vector<CoverItem> covers;
+    std::vector<SpriteRange>& ranges = overlayItems;
+    std::vector<CoverItem>& covers = overlayCovers;
+    ranges.clear();
+    covers.clear();
     for (const ScreenOverlay::Item& item : overlay.order) {
         SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white()};
         CoverItem cover;
@@ -339,34 +481,55 @@ void GlRenderer::State::planOverlay(World& world, const ScreenOverlay& overlay, 
         ranges.push_back(range);
         covers.push_back(cover);
     }
-    const std::vector<bool> hidden = hiddenUnderLater(covers);
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        if (hidden[i] || ranges[i].count == 0) continue;
-        overlayRanges.push_back(ranges[i]);
-        if (ranges[i].opaque) occluders.push_back(ranges[i]);
+    overlayHidden = hiddenUnderLater(covers);
+}
+
+// With kept items, the overlay is drawn where they are not: they go into the depth buffer at the near
+// plane, and every other item is tested against it.
+void GlRenderer::State::chooseOverlayDraws(const std::vector<bool>& kept, bool masked) {
+    overlayRanges.clear();
+    occluders.clear();
+    overlayMasked = masked || std::find(kept.begin(), kept.end(), true) != kept.end();
+    std::vector<CoverItem> keptCovers;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i]) keptCovers.push_back(overlayCovers[i]);
+    for (size_t i = 0; i < overlayItems.size(); ++i) {
+        const SpriteRange& range = overlayItems[i];
+        if (overlayHidden[i] || range.count == 0) continue;
+        // Over a kept item nothing changed, and under it nothing shows: a label on a still button.
+        if (!kept[i] && insideAny(keptCovers, overlayCovers[i].rect)) continue;
+        if (kept[i]) {
+            occluders.push_back(range);
+            continue;
+        }
+        overlayRanges.push_back(range);
+        if (range.opaque && !overlayMasked) occluders.push_back(range);
     }
 }
 
-// Colour and the far depth in `box`, leaving the scissor on it. The driver clears the whole screen
-// itself, but a clear of part of it would be drawn by shaders of its own, which cost their memory for the
-// rest of the run; this quad uses the overlay's program instead.
-void GlRenderer::State::clearBox(const PixelBox& box, Vec4 colour) {
+// `colour` (none: leave it) and `depth` in `box`, leaving the scissor on it. The driver clears the whole
+// screen itself, but a clear of part of it would be drawn by shaders of its own, which cost their memory for
+// the rest of the run; this quad uses the overlay's program instead.
+void GlRenderer::State::clearBox(const PixelBox& box, std::optional<Vec4> colour, double depth) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
     glDepthMask(GL_TRUE);
     if (box.x <= 0 && box.y <= 0 && box.x + box.width >= size.width && box.y + box.height >= size.height) {
-        glClearColor(colour.r, colour.g, colour.b, colour.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (colour) glClearColor(colour->r, colour->g, colour->b, colour->a);
+        glClearDepth(depth);
+        glClear(colour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+        glClearDepth(1.0);
         return;
     }
     clearVertices.clear();
     appendQuad(clearVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0), Vec3(0, box.height, 0),
-               colour);
+               colour.value_or(Vec4(1.0f)));
     clearSprites.upload(clearVertices);
     glViewport(0, 0, size.width, size.height);
+    if (!colour) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    glDepthRange(1.0, 1.0);
+    glDepthRange(depth, depth);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     spriteProgram.program.use();
@@ -375,24 +538,39 @@ void GlRenderer::State::clearBox(const PixelBox& box, Vec4 colour) {
     glBindTexture(GL_TEXTURE_2D, textures.white());
     clearSprites.draw(0, static_cast<int>(clearVertices.size()));
     glDepthRange(0.0, 1.0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// The opaque overlay items go into the depth buffer at the near plane, colour untouched, so no fragment
-// of the camera's scene behind them is shaded; the overlay paints them over it all later.
-void GlRenderer::State::drawOccluders() {
-    if (occluders.empty()) return;
+// Quads for the depth buffer, where the cameras draw after all though the depth starts at the near plane.
+void GlRenderer::State::unmaskAround(const std::vector<PixelBox>& boxes) {
+    unmasked.clear();
+    for (const PixelBox& box : boxes) {
+        if (box.empty()) continue;
+        SpriteRange range{static_cast<int>(overlayVertices.size()), 0, textures.white(), true, box};
+        appendQuad(overlayVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0), Vec3(0, box.height, 0),
+                   Vec4(1.0f));
+        range.count = static_cast<int>(overlayVertices.size()) - range.first;
+        unmasked.push_back(range);
+    }
+}
+
+// Quads into the depth buffer at `depth`, colour untouched. The opaque overlay items (or the kept ones) go
+// in at the near plane, so no fragment of the camera's scene behind them is shaded; the overlay paints them
+// over it all later, or the last picture already shows them.
+void GlRenderer::State::drawDepthOnly(const std::vector<SpriteRange>& ranges, double depth) {
+    if (ranges.empty()) return;
     glViewport(0, 0, size.width, size.height);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    glDepthRange(0.0, 0.0);
+    glDepthRange(depth, depth);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     spriteProgram.program.use();
     setUniform(spriteProgram.viewProjection, overlayProjection());
     setUniform(spriteProgram.plain, 1);
     glBindTexture(GL_TEXTURE_2D, textures.white());
-    for (const SpriteRange& range : occluders)
+    for (const SpriteRange& range : ranges)
         if (overlaps(range.box, drawn)) overlaySprites.draw(range.first, range.count);
     glDepthRange(0.0, 1.0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -403,7 +581,15 @@ void GlRenderer::State::drawOverlay() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glViewport(0, 0, size.width, size.height);
-    glDisable(GL_DEPTH_TEST);
+    if (overlayMasked) {
+        // Drawn at the near plane too, an item fails the test only on a kept item's pixels.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+        glDepthRange(0.0, 0.0);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     spriteProgram.program.use();
     setUniform(spriteProgram.viewProjection, overlayProjection());
@@ -418,6 +604,8 @@ void GlRenderer::State::drawOverlay() {
         overlaySprites.draw(range.first, range.count);
         ++stats.drawCalls;
     }
+    glDepthRange(0.0, 1.0);
+    glDepthMask(GL_TRUE);
 }
 
 CreatedRenderer GlRenderer::create(const RendererSettings& settings) {

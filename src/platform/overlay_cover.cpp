@@ -13,6 +13,11 @@ bool empty(Vec4 r) {
     return !(r.z > 0.0f && r.w > 0.0f);
 }
 
+// Rectangles that only touch share no pixel.
+bool overlap(Vec4 a, Vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
 }  // namespace
 
 std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items) {
@@ -34,6 +39,26 @@ std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items) {
         if (item.opaque && !hidden[i]) later.push_back(item.rect);
     }
     return hidden;
+}
+
+std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<Vec4>& before,
+                                    const std::vector<bool>& unchanged) {
+    std::vector<bool> kept(items.size(), false);
+    const auto meets = [](Vec4 a, Vec4 b) { return !empty(a) && overlap(a, b); };
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].opaque || !unchanged[i] || empty(items[i].rect)) continue;
+        bool over = false;
+        for (size_t j = i + 1; j < items.size() && !over; ++j)
+            over = !unchanged[j] && (meets(items[j].rect, items[i].rect) || meets(before[j], items[i].rect));
+        kept[i] = !over;
+    }
+    return kept;
+}
+
+bool insideAny(const std::vector<CoverItem>& covers, Vec4 rect) {
+    for (const CoverItem& cover : covers)
+        if (contains(cover.rect, rect)) return true;
+    return false;
 }
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 // Which parts of the screen overlay need drawing: an item wholly under a later opaque one shows no pixel,
-// and nothing the cameras draw under an opaque one shows either.
+// nothing the cameras draw under an opaque one shows either, and an unchanged opaque one need not be drawn
+// again where the last picture is kept.
 #pragma once
 
 #include <vector>
@@ -17,5 +18,14 @@ struct CoverItem {
 
 // For each item in drawing order, whether a single later opaque item covers all of its rectangle.
 std::vector<bool> hiddenUnderLater(const std::vector<CoverItem>& items);
+
+// For each item, whether a window that keeps its last picture already shows its pixels as this frame would
+// draw them: an opaque item that looks as it did, in the same place (`unchanged`), under no later item that
+// changed and overlaps it now or did in the last frame (`before`: the rectangle each item had then).
+std::vector<bool> keptFromLastFrame(const std::vector<CoverItem>& items, const std::vector<Vec4>& before,
+                                    const std::vector<bool>& unchanged);
+
+// Whether one of `covers` holds all of `rect`.
+bool insideAny(const std::vector<CoverItem>& covers, Vec4 rect);
 
 }  // namespace mv

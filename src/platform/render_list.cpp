@@ -1,6 +1,7 @@
 #include "platform/render_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "core/object.h"
@@ -64,6 +65,39 @@ void addInstance(PassPlan& plan, std::vector<DrawStep>& steps, const MeshDraw& d
     }
     plan.instances.push_back(d.instance);
     ++plan.batches.back().count;
+}
+
+bool opaqueTexture(const SceneDraws& draws, int texture) {
+    if (texture < 0) return true;
+    const TextureSource& t = draws.textures[static_cast<size_t>(texture)];
+    return t.kind == TextureSource::Kind::checker && t.colorA.a >= 1.0f && t.colorB.a >= 1.0f;
+}
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Whether the unit quad placed by `clipFromQuad` lies whole between the near and far planes and holds every
+// corner of the view, with a margin against rounding.
+bool fillsView(const Mat4& clipFromQuad) {
+    constexpr Vec2 kCorners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    constexpr Vec2 kView[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    constexpr float kMargin = 1e-3f;
+    Vec2 at[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 c = clipFromQuad * Vec4(kCorners[i], 0.0f, 1.0f);
+        if (!(c.w > 0.0f && c.z >= -c.w && c.z <= c.w)) return false;
+        at[i] = Vec2(c) / c.w;
+    }
+    const float turn = cross(at[1] - at[0], at[2] - at[0]) > 0.0f ? 1.0f : -1.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = at[i], edge = at[(i + 1) % 4] - a;
+        const float length = glm::length(edge);
+        if (!(length > 0.0f)) return false;
+        for (Vec2 p : kView)
+            if (turn * cross(edge, p - a) < kMargin * length) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -175,6 +209,49 @@ PassPlan planPass(const SceneDraws& draws, const Camera& camera) {
         lastWasMesh = true;
     }
     return plan;
+}
+
+bool viewFilledByOpaqueQuad(const SceneDraws& draws, const Camera& camera) {
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    for (const MeshDraw& d : draws.meshes)
+        if (d.mesh == MeshKind::quad && !d.transparent && seenBy(camera, d.layer) &&
+            opaqueTexture(draws, d.texture) && fillsView(viewProjection * d.instance.model))
+            return true;
+    return false;
+}
+
+std::optional<ScreenChecker> screenChecker(const SceneDraws& draws, const Camera& camera) {
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    const Vec4 r = camera.pixelRect();
+    const Vec2 view0(std::round(r.x), std::round(r.y));
+    const Vec2 view1(std::round(r.x + r.z), std::round(r.y + r.w));
+    for (size_t i = 0; i < draws.meshes.size(); ++i) {
+        const MeshDraw& d = draws.meshes[i];
+        if (d.mesh != MeshKind::quad || d.transparent || !seenBy(camera, d.layer) || d.texture < 0) continue;
+        const TextureSource& t = draws.textures[static_cast<size_t>(d.texture)];
+        if (t.kind != TextureSource::Kind::checker || !opaqueTexture(draws, d.texture)) continue;
+        const Mat4 clipFromQuad = viewProjection * d.instance.model;
+        if (!fillsView(clipFromQuad)) continue;
+        // Texture corners (0, 0), (1, 0) and (0, 1) in window pixels; equal depths keep the mapping affine.
+        Vec2 at[3];
+        float w[3];
+        const Vec2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}};
+        for (int k = 0; k < 3; ++k) {
+            const Vec4 c = clipFromQuad * Vec4(corners[k], 0.0f, 1.0f);
+            w[k] = c.w;
+            at[k] = view0 + (Vec2(c) / c.w + 1.0f) * 0.5f * (view1 - view0);
+        }
+        constexpr float kSquare = 1e-3f;
+        if (std::abs(w[1] - w[0]) > 1e-6f * w[0] || std::abs(w[2] - w[0]) > 1e-6f * w[0]) continue;
+        if (std::abs(at[1].y - at[0].y) > kSquare || std::abs(at[2].x - at[0].x) > kSquare) continue;
+        return ScreenChecker{static_cast<int>(i),
+                             at[0],
+                             Vec2(at[1].x - at[0].x, at[2].y - at[0].y),
+                             std::clamp(t.cells, 1, 256),
+                             Vec2(d.instance.uvOffset),
+                             d.instance.color};
+    }
+    return std::nullopt;
 }
 
 }  // namespace mv

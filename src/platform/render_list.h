@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/camera.h"
@@ -76,5 +77,21 @@ struct PassPlan {
 };
 
 PassPlan planPass(const SceneDraws& draws, const Camera& camera);
+
+// Whether an opaque quad the camera shows fills all of its view (a backdrop), so its clear colour never
+// shows.
+bool viewFilledByOpaqueQuad(const SceneDraws& draws, const Camera& camera);
+
+// An opaque checker quad that fills the camera's view facing it square, so its squares are upright
+// rectangles of the screen: where its texture's (0, 0) corner falls in window pixels and how far across
+// and up its (1, 1) corner lies from there.
+struct ScreenChecker {
+    int draw = -1;  // into SceneDraws::meshes
+    Vec2 origin{0.0f}, span{0.0f};
+    int cells = 0;
+    Vec2 offset{0.0f};  // of its texture
+    Vec4 color{1.0f};
+};
+std::optional<ScreenChecker> screenChecker(const SceneDraws& draws, const Camera& camera);
 
 }  // namespace mv

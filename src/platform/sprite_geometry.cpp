@@ -76,4 +76,14 @@ void appendQuad(std::vector<SpriteVertex>& out, Vec3 origin, Vec3 along, Vec3 ac
     out.insert(out.end(), {v00, v10, v11, v00, v11, v01});
 }
 
+void appendMeshQuad(std::vector<SpriteVertex>& out, const Mat4& model, Vec4 color, Vec2 uvOffset) {
+    constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SpriteVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 c = kCorners[i];
+        v[i] = {Vec3(model * Vec4(c.x - 0.5f, c.y - 0.5f, 0.0f, 1.0f)), c + uvOffset, color};
+    }
+    out.insert(out.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+}
+
 }  // namespace mv

@@ -37,4 +37,8 @@ void appendBillboard(std::vector<SpriteVertex>& out, Vec3 center, float size, Ve
 void appendQuad(std::vector<SpriteVertex>& out, Vec3 origin, Vec3 along, Vec3 across, Vec4 color,
                 Vec4 uvRect = Vec4(0.0f, 0.0f, 1.0f, 1.0f));
 
+// The unit quad mesh placed by `model`, corners and texture coordinates as the mesh has them, the texture
+// moved by `uvOffset`.
+void appendMeshQuad(std::vector<SpriteVertex>& out, const Mat4& model, Vec4 color, Vec2 uvOffset);
+
 }  // namespace mv

@@ -199,5 +199,72 @@ TEST(RenderList, EqualTextureSourcesAreListedOnce) {
     EXPECT_EQ(collectDraws(*s.world).textures.size(), 2u);
 }
 
+// Only a quad that leaves no pixel of the view to the camera's clear colour spares the clear.
+TEST(RenderList, AnOpaqueQuadFillingTheWholeViewIsFound) {
+    auto checker = [](float alphaB) {
+        auto m = makeMaterial({1, 1, 1, 1}, Shader::unlit);
+        m->texture = TextureSource::checker(24, {0, 0, 1, 1}, {0, 1, 0, alphaB});
+        return m;
+    };
+    struct Case {
+        const char* what;
+        MeshKind kind;
+        Vec3 at;
+        float size;
+        std::shared_ptr<Material> material;
+        bool fills;
+    };
+    const Case cases[] = {
+        {"a large checker behind it all", MeshKind::quad, {0, 0, -50}, 200, checker(1), true},
+        {"plain white", MeshKind::quad, {0, 0, -50}, 200, makeMaterial(), true},
+        {"a quad short of the view", MeshKind::quad, {0, 0, -50}, 20, checker(1), false},
+        {"off to one side", MeshKind::quad, {150, 0, -50}, 200, checker(1), false},
+        {"behind the camera", MeshKind::quad, {0, 0, 20}, 200, checker(1), false},
+        {"beyond the far plane", MeshKind::quad, {0, 0, -2000}, 5000, checker(1), false},
+        {"blended", MeshKind::quad, {0, 0, -50}, 200, makeMaterial({1, 1, 1, 0.5f}), false},
+        {"a checker with see-through squares", MeshKind::quad, {0, 0, -50}, 200, checker(0.5f), false},
+        {"a box, not a quad", MeshKind::box, {0, 0, -50}, 200, checker(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.mesh("Backdrop", c.kind, c.at, c.material).transform().setLocalScale({c.size, c.size, 1});
+        EXPECT_EQ(viewFilledByOpaqueQuad(collectDraws(*s.world), s.camera), c.fills);
+    }
+    Scene hidden;
+    hidden.mesh("Backdrop", MeshKind::quad, {0, 0, -50}, checker(1)).transform().setLocalScale({200, 200, 1});
+    hidden.camera.cullingMask = 0;
+    EXPECT_FALSE(viewFilledByOpaqueQuad(collectDraws(*hidden.world), hidden.camera))
+        << "a layer it does not show";
+}
+
+// The squares of a checker facing the camera square are upright rectangles of the screen; turned or tilted,
+// they are not.
+TEST(RenderList, ACheckerFacingTheCameraSquareIsPlacedOnTheScreen) {
+    const auto backdrop = [](Scene& s, Vec3 angles) {
+        auto m = makeMaterial({1, 1, 1, 1}, Shader::unlit);
+        m->texture = TextureSource::checker(24, {0, 0, 1, 1}, {0, 1, 0, 1});
+        m->setTextureOffset(kMainTexture, {0.25f, 0.5f});
+        MeshRenderer& r = s.mesh("Backdrop", MeshKind::quad, {0, 0, -50}, m);
+        r.transform().setLocalScale({200, 200, 1});
+        r.transform().setLocalEulerAngles(angles);
+        return screenChecker(collectDraws(*s.world), s.camera);
+    };
+    Scene square;
+    square.world->setScreen({720, 1280});
+    const std::optional<ScreenChecker> found = backdrop(square, {0, 0, 0});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->cells, 24);
+    EXPECT_EQ(found->offset, Vec2(0.25f, 0.5f));
+    EXPECT_NEAR(found->span.x, found->span.y, 0.01f) << "a square quad spans as many pixels each way";
+    EXPECT_NEAR(found->origin.x + found->span.x / 2, 360.0f, 0.01f);
+    EXPECT_NEAR(found->origin.y + found->span.y / 2, 640.0f, 0.01f);
+    for (Vec3 angles : {Vec3(0, 10, 0), Vec3(0, 0, 10)}) {
+        Scene turned;
+        turned.world->setScreen({720, 1280});
+        EXPECT_FALSE(backdrop(turned, angles)) << angles.y << " " << angles.z;
+    }
+}
+
 }  // namespace
 }  // namespace mv

@@ -1,5 +1,6 @@
 // A frame drawn only where it changed, over the frame before, shows exactly the picture drawn whole: through
-// a plane turn and an orbit of a level (its UI still), the menu's intro (everything moving) and its pages.
+// a plane turn and an orbit of a level (its UI still), the menu's intro (everything moving), the menu at rest
+// and its pages.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,9 +117,10 @@ TEST_F(PartialRedraw, AnOrbitRedrawsOnlyWhatTheCameraShows) {
     EXPECT_GE(inPart, 15);
 }
 
+// After the intro the backdrop still scrolls under buttons that stay as they were.
 TEST_F(PartialRedraw, TheMenuIntroAndItsPagesMatch) {
     world->loadSceneNow("Menu");
-    framesDrawnInPart(150);
+    framesDrawnInPart(360);
     click("OptionsButton");
     framesDrawnInPart(30);
     click("RankButton");
