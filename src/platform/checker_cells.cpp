@@ -33,4 +33,36 @@ std::vector<PixelSpan> stillCheckerSpans(float origin, float span, int cells, fl
     return spans;
 }
 
+// Inside its squares, two pixels clear of their edges in both frames, the texture's rounding never reaches
+// and the colour stays.
+std::optional<std::vector<PixelBox>> repaintAroundStillSquares(const ScreenChecker& before,
+                                                               const ScreenChecker& now,
+                                                               const std::vector<PixelBox>& repainted,
+                                                               PixelBox screen) {
+    constexpr float kSame = 1e-3f;
+    if (before.draw != now.draw || before.cells != now.cells || before.color != now.color ||
+        glm::any(glm::greaterThan(glm::abs(before.origin - now.origin), Vec2(kSame))) ||
+        glm::any(glm::greaterThan(glm::abs(before.span - now.span), Vec2(kSame))))
+        return std::nullopt;
+    constexpr float kMargin = 2.0f;
+    std::vector<PixelBox> boxes = repainted;
+    const auto bandsBetween = [&](const std::vector<PixelSpan>& spans, int extent, bool columns) {
+        int from = 0;
+        for (size_t i = 0; i <= spans.size(); ++i) {
+            const int to = i < spans.size() ? spans[i].first : extent;
+            if (to > from)
+                boxes.push_back(columns ? PixelBox{from, 0, to - from, screen.height}
+                                        : PixelBox{0, from, screen.width, to - from});
+            if (i < spans.size()) from = spans[i].end;
+        }
+    };
+    bandsBetween(stillCheckerSpans(now.origin.x, now.span.x, now.cells, before.offset.x, now.offset.x,
+                                   screen.width, kMargin),
+                 screen.width, true);
+    bandsBetween(stillCheckerSpans(now.origin.y, now.span.y, now.cells, before.offset.y, now.offset.y,
+                                   screen.height, kMargin),
+                 screen.height, false);
+    return boxes;
+}
+
 }  // namespace mv

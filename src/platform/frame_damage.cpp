@@ -163,4 +163,30 @@ void describeScene(const std::vector<const Camera*>& cameras, const SceneDraws& 
     picture.moving = picture.moving || !draws.particles.empty();
 }
 
+std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, const FramePicture& after,
+                                                  int but) {
+    if (before.everywhere != after.everywhere || before.things.size() != after.things.size() || after.moving)
+        return std::nullopt;
+    std::vector<PixelBox> boxes;
+    for (size_t i = 0; i < after.things.size(); ++i) {
+        const DrawnThing &a = before.things[i], &b = after.things[i];
+        if (static_cast<int>(i) == but || (a.look == b.look && a.box == b.box)) continue;
+        boxes.push_back(a.box);
+        boxes.push_back(b.box);
+    }
+    return boxes;
+}
+
+std::vector<bool> sameThings(const FramePicture& before, size_t beforeFrom, const FramePicture& after,
+                             size_t afterFrom) {
+    std::vector<bool> same(after.things.size() - afterFrom, false);
+    if (before.everywhere != after.everywhere || before.things.size() - beforeFrom != same.size())
+        return same;
+    for (size_t i = 0; i < same.size(); ++i) {
+        const DrawnThing &a = before.things[beforeFrom + i], &b = after.things[afterFrom + i];
+        same[i] = a.look == b.look && a.box == b.box;
+    }
+    return same;
+}
+
 }  // namespace mv

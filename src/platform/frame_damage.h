@@ -37,6 +37,16 @@ struct FramePicture {
 // picture that moves everywhere (particles) differs everywhere from any other.
 std::optional<PixelBox> changedBox(const FramePicture& before, const FramePicture& after, PixelBox screen);
 
+// The old and new boxes of every thing that changed between the pictures, but thing `but`; none where they
+// cannot be matched thing by thing.
+std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, const FramePicture& after,
+                                                  int but);
+
+// For each thing of `after` from `afterFrom` on, whether `before` drew the same one at the same place in
+// its list from `beforeFrom` on; none where the screen, the cameras or the number of things changed.
+std::vector<bool> sameThings(const FramePicture& before, size_t beforeFrom, const FramePicture& after,
+                             size_t afterFrom);
+
 // The cameras and everything they draw, in the order the renderer collects them. A thing's box holds every
 // pixel any camera that shows it can shade; lines, 3D texts and particles count as covering the screen.
 void describeScene(const std::vector<const Camera*>& cameras, const SceneDraws& draws, PixelBox screen,

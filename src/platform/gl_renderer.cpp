@@ -70,75 +70,11 @@ bool drawnAsSprites(const MeshBatch& batch) {
     return batch.mesh == MeshKind::quad && batch.shader == Shader::unlit;
 }
 
-// The old and new boxes of every thing that changed between the pictures, but thing `but`; none where they
-// cannot be matched thing by thing.
-std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, const FramePicture& after,
-                                                  int but) {
-    if (before.everywhere != after.everywhere || before.things.size() != after.things.size() || after.moving)
-        return std::nullopt;
-    std::vector<PixelBox> boxes;
-    for (size_t i = 0; i < after.things.size(); ++i) {
-        const DrawnThing &a = before.things[i], &b = after.things[i];
-        if (static_cast<int>(i) == but || (a.look == b.look && a.box == b.box)) continue;
-        boxes.push_back(a.box);
-        boxes.push_back(b.box);
-    }
-    return boxes;
-}
-
-// Where a scrolling checker backdrop (`before` in the last frame, `now` in this one) must be repainted: the
-// bands along its squares' edges, where they moved, and the boxes of everything else that changed; none
-// where it did not merely scroll. Inside its squares, two pixels clear of their edges in both frames, the
-// texture's rounding never reaches and the colour stays.
-std::optional<std::vector<PixelBox>> repaintAroundStillSquares(const ScreenChecker& before,
-                                                               const ScreenChecker& now,
-                                                               const std::vector<PixelBox>& repainted,
-                                                               ScreenSize screen) {
-    constexpr float kSame = 1e-3f;
-    if (before.draw != now.draw || before.cells != now.cells || before.color != now.color ||
-        glm::any(glm::greaterThan(glm::abs(before.origin - now.origin), Vec2(kSame))) ||
-        glm::any(glm::greaterThan(glm::abs(before.span - now.span), Vec2(kSame))))
-        return std::nullopt;
-    constexpr float kMargin = 2.0f;
-    std::vector<PixelBox> boxes = repainted;
-    const auto bandsBetween = [&](const std::vector<PixelSpan>& spans, int extent, bool columns) {
-        int from = 0;
-        for (size_t i = 0; i <= spans.size(); ++i) {
-            const int to = i < spans.size() ? spans[i].first : extent;
-            if (to > from)
-                boxes.push_back(columns ? PixelBox{from, 0, to - from, screen.height}
-                                        : PixelBox{0, from, screen.width, to - from});
-            if (i < spans.size()) from = spans[i].end;
-        }
-    };
-    bandsBetween(stillCheckerSpans(now.origin.x, now.span.x, now.cells, before.offset.x, now.offset.x,
-                                   screen.width, kMargin),
-                 screen.width, true);
-    bandsBetween(stillCheckerSpans(now.origin.y, now.span.y, now.cells, before.offset.y, now.offset.y,
-                                   screen.height, kMargin),
-                 screen.height, false);
-    return boxes;
-}
-
 // Whether the camera's view holds any pixel of `box`.
 bool meets(const Camera& camera, const PixelBox& box) {
     const PixelRect view = roundRect(camera.pixelRect());
     return view.x < box.x + box.width && box.x < view.x + view.width && view.y < box.y + box.height &&
            box.y < view.y + view.height;
-}
-
-// For each thing of `after` from `afterFrom` on, whether `before` drew the same one at the same place in
-// its list from `beforeFrom` on; none where the screen, the cameras or the number of things changed.
-std::vector<bool> sameThings(const FramePicture& before, size_t beforeFrom, const FramePicture& after,
-                             size_t afterFrom) {
-    std::vector<bool> same(after.things.size() - afterFrom, false);
-    if (before.everywhere != after.everywhere || before.things.size() - beforeFrom != same.size())
-        return same;
-    for (size_t i = 0; i < same.size(); ++i) {
-        const DrawnThing &a = before.things[beforeFrom + i], &b = after.things[afterFrom + i];
-        same[i] = a.look == b.look && a.box == b.box;
-    }
-    return same;
 }
 
 Viewer viewerOf(const Camera& camera) {
@@ -278,7 +214,8 @@ PixelBox GlRenderer::State::render(World& world, const ScreenOverlay& overlay, b
     }
     std::optional<std::vector<PixelBox>> repaint;
     if (repainted && !noCameraCovers)
-        repaint = repaintAroundStillSquares(*checkerBefore, *checker, *repainted, size);
+        repaint = repaintAroundStillSquares(*checkerBefore, *checker, *repainted,
+                                            PixelBox{0, 0, size.width, size.height});
     chooseOverlayDraws(kept, repaint.has_value());
     unmaskAround(repaint.value_or(std::vector<PixelBox>{}));
     keptUnlessUnmasked = repaint.has_value();

@@ -18,11 +18,12 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
-// Mesa's software rasterizer starts a thread per core by default; on a window of a phone's size two
-// keep a frame well inside its 1/60 s and cost about half the processor time of eight, which spend more on
-// meeting than on pixels. A value the player set is kept; other drivers ignore it.
+// Mesa's software rasterizer starts a thread per core by default; on a window of a phone's size one
+// draws even the busiest page in about 5 ms, well inside its 1/60 s, and costs less processor time than two
+// or eight, which spend more on handing work over than on pixels. A value the player set is kept; other
+// drivers ignore it.
 void fewRasterizerThreads() {
-    setenv("LP_NUM_THREADS", "2", 0);
+    setenv("LP_NUM_THREADS", "1", 0);
 }
 
 bool softwareRasterizer() {

@@ -34,8 +34,15 @@ def play(game, points):
     game.tap(points['TapToStart'])
     game.wait_for_pref('LoginSuccess', 1)  # the menu has started
     time.sleep(3.3)  # its mode panel comes in
-    game.tap(points['GeniusButton'])
-    game.wait_for_pref('isGeniusBulb', 1, seconds=15)  # the tutorial's bulb is up
+    # On a busy machine the panel can come in later than its 3.3 s: a press that found no button is made again.
+    for attempt in range(3):
+        game.tap(points['GeniusButton'])
+        try:
+            game.wait_for_pref('isGeniusBulb', 1, seconds=10)  # the tutorial's bulb is up
+            break
+        except Failure:
+            if attempt == 2:
+                raise
 
     game.until_logged('tutorial is 1', lambda: game.tap(points['BulbTap']))
     time.sleep(0.6)
