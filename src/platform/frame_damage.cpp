@@ -89,7 +89,7 @@ std::optional<PixelBox> changedBox(const FramePicture& before, const FramePictur
     for (size_t i = 0; i < both; ++i) {
         const DrawnThing& was = before.things[i];
         const DrawnThing& is = after.things[i];
-        if (was.look == is.look && was.box == is.box) continue;
+        if (was == is) continue;
         changed = unite(changed, unite(was.box, is.box));
     }
     for (size_t i = both; i < before.things.size(); ++i) changed = unite(changed, before.things[i].box);
@@ -170,7 +170,7 @@ std::optional<std::vector<PixelBox>> repaintedBut(const FramePicture& before, co
     std::vector<PixelBox> boxes;
     for (size_t i = 0; i < after.things.size(); ++i) {
         const DrawnThing &a = before.things[i], &b = after.things[i];
-        if (static_cast<int>(i) == but || (a.look == b.look && a.box == b.box)) continue;
+        if (static_cast<int>(i) == but || a == b) continue;
         boxes.push_back(a.box);
         boxes.push_back(b.box);
     }
@@ -184,7 +184,7 @@ std::vector<bool> sameThings(const FramePicture& before, size_t beforeFrom, cons
         return same;
     for (size_t i = 0; i < same.size(); ++i) {
         const DrawnThing &a = before.things[beforeFrom + i], &b = after.things[afterFrom + i];
-        same[i] = a.look == b.look && a.box == b.box;
+        same[i] = a == b;
     }
     return same;
 }

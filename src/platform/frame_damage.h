@@ -24,6 +24,7 @@ struct PixelBox {
 struct DrawnThing {
     std::string look;  // equal looks drawn in equal boxes give equal pixels
     PixelBox box;
+    bool operator==(const DrawnThing&) const = default;
 };
 
 struct FramePicture {

@@ -107,6 +107,8 @@ struct GlRenderer::State {
                    const PassPlan& plan, const std::vector<GLuint>& textureIds);
     void planOverlay(World& world, const ScreenOverlay& overlay, FramePicture& picture);
     void clearBox(const PixelBox& box, std::optional<Vec4> colour, double depth);
+    void beginScreenQuads(bool colour, double depth);
+    void endScreenQuads();
     void chooseOverlayDraws(const std::vector<bool>& kept, bool masked);
     void unmaskAround(const std::vector<PixelBox>& boxes);
     void drawDepthOnly(const std::vector<SpriteRange>& ranges, double depth);
@@ -462,6 +464,13 @@ void GlRenderer::State::clearBox(const PixelBox& box, std::optional<Vec4> colour
     appendQuad(clearVertices, Vec3(box.x, box.y, 0.0f), Vec3(box.width, 0, 0), Vec3(0, box.height, 0),
                colour.value_or(Vec4(1.0f)));
     clearSprites.upload(clearVertices);
+    beginScreenQuads(colour.has_value(), depth);
+    clearSprites.draw(0, static_cast<int>(clearVertices.size()));
+    endScreenQuads();
+}
+
+// Plain quads in screen pixels, all at `depth` whatever lies there, with or without their colour.
+void GlRenderer::State::beginScreenQuads(bool colour, double depth) {
     glViewport(0, 0, size.width, size.height);
     if (!colour) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
@@ -473,7 +482,9 @@ void GlRenderer::State::clearBox(const PixelBox& box, std::optional<Vec4> colour
     setUniform(spriteProgram.viewProjection, overlayProjection());
     setUniform(spriteProgram.plain, 1);
     glBindTexture(GL_TEXTURE_2D, textures.white());
-    clearSprites.draw(0, static_cast<int>(clearVertices.size()));
+}
+
+void GlRenderer::State::endScreenQuads() {
     glDepthRange(0.0, 1.0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -496,21 +507,10 @@ void GlRenderer::State::unmaskAround(const std::vector<PixelBox>& boxes) {
 // over it all later, or the last picture already shows them.
 void GlRenderer::State::drawDepthOnly(const std::vector<SpriteRange>& ranges, double depth) {
     if (ranges.empty()) return;
-    glViewport(0, 0, size.width, size.height);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthRange(depth, depth);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    spriteProgram.program.use();
-    setUniform(spriteProgram.viewProjection, overlayProjection());
-    setUniform(spriteProgram.plain, 1);
-    glBindTexture(GL_TEXTURE_2D, textures.white());
+    beginScreenQuads(false, depth);
     for (const SpriteRange& range : ranges)
         if (overlaps(range.box, drawn)) overlaySprites.draw(range.first, range.count);
-    glDepthRange(0.0, 1.0);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    endScreenQuads();
 }
 
 void GlRenderer::State::drawOverlay() {
